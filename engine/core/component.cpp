@@ -6,10 +6,16 @@
 
 namespace qw {
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+World& Component::world() const {
+    return owner_->world();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -46,8 +52,8 @@ void Component::LeaveActive() {
 void Component::StartCoroutine(Task task) {
     if (!task.valid()) return;
     if (!owner_ || !owner_->activeInHierarchy() || owner_->isDestroying()) {
-        Log::Error("coroutine not started: object '" + (owner_ ? owner_->Path() : std::string("?")) +
-                   "' is not active");
+        Log::Error("coroutine not started: object '" +
+                   (owner_ ? owner_->Path() : std::string("?")) + "' is not active");
         return;
     }
     world().coroutines().Start(*this, std::move(task));

@@ -3,12 +3,12 @@
 //
 // Hooks, in the order an object meets them:
 //   OnCreate      once, on the object's first activation in the hierarchy
-//   OnShow        each time the object becomes active in the hierarchy (and the component is enabled)
-//   OnFirstFrame  once, at the start of the first frame update in which the component is active
-//   OnUpdate      every frame while active and enabled
-//   OnLateUpdate  every frame after timed waits, tweens and animations
-//   OnHide        each time the object stops being active in the hierarchy (or the component is disabled)
-//   OnDestroy     once, when the object is destroyed (only if OnCreate ran)
+//   OnShow        each time the object becomes active in the hierarchy (and the component is
+//   enabled) OnFirstFrame  once, at the start of the first frame update in which the component is
+//   active OnUpdate      every frame while active and enabled OnLateUpdate  every frame after timed
+//   waits, tweens and animations OnHide        each time the object stops being active in the
+//   hierarchy (or the component is disabled) OnDestroy     once, when the object is destroyed (only
+//   if OnCreate ran)
 #include "engine/core/object.hpp"
 #include "engine/core/task.hpp"
 
@@ -19,7 +19,7 @@ class Transform;
 class World;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -40,7 +40,7 @@ public:
     template <class T>
     T* GetComponent() const;
 
-protected:
+  protected:
     virtual void OnCreate() {}
     virtual void OnShow() {}
     virtual void OnFirstFrame() {}
@@ -49,7 +49,7 @@ protected:
     virtual void OnHide() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     friend class CoroutineScheduler;

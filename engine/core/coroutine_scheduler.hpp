@@ -26,7 +26,7 @@ struct CoroutineEntry {
 };
 
 class CoroutineScheduler {
-public:
+  public:
     explicit CoroutineScheduler(World& world) : world_(world) {}
     ~CoroutineScheduler();
     CoroutineScheduler(const CoroutineScheduler&) = delete;
@@ -39,7 +39,7 @@ public:
 
     const World& world() const { return world_; }
 
-private:
+  private:
     void Resume(CoroutineEntry& e);
     void Finish(CoroutineEntry& e);
     void Sweep();

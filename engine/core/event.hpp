@@ -25,7 +25,7 @@ using EventToken = std::uint64_t;
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     Event() = default;
@@ -91,7 +91,7 @@ public:
     }
     void operator()(Args... args) { Raise(args...); }
 
-private:
+  private:
     using Key = std::array<unsigned char, 32>;
 
     struct Entry {

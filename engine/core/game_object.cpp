@@ -16,7 +16,9 @@ GameObject::~GameObject() {
     children_.clear();
 }
 
-bool GameObject::ParentActive() const { return parent_ ? parent_->activeInHierarchy_ : inScene_; }
+bool GameObject::ParentActive() const {
+    return parent_ ? parent_->activeInHierarchy_ : inScene_;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -94,7 +96,8 @@ void GameObject::Attach(std::unique_ptr<Component> comp) {
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     auto& list = parent_ ? parent_->children_ : world_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
@@ -105,11 +108,13 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 void GameObject::SetParent(GameObject* parent) {
     if (parent == parent_) return;
     if (destroying_ || !inScene_ || (parent && (!parent->inScene_ || parent->world_ != world_))) {
-        Log::Error("SetParent refused for '" + name_ + "': object or new parent is not in the scene");
+        Log::Error("SetParent refused for '" + name_ +
+                   "': object or new parent is not in the scene");
         return;
     }
     if (parent && (parent == this || parent->IsDescendantOf(this))) {
-        Log::Error("SetParent refused for '" + name_ + "': the new parent is inside its own subtree");
+        Log::Error("SetParent refused for '" + name_ +
+                   "': the new parent is inside its own subtree");
         return;
     }
     const bool wasActive = activeInHierarchy_;
@@ -150,7 +155,9 @@ void GameObject::SetAsLastSibling() {
     const auto& list = parent_ ? parent_->children_ : world_->roots_;
     SetSiblingIndex(list.empty() ? 0 : list.size() - 1);
 }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
     for (const GameObject* p = parent_; p; p = p->parent_)

@@ -17,7 +17,7 @@ namespace qw {
 class World;
 
 class GameObject final : public Object {
-public:
+  public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -119,7 +119,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class World;
     GameObject(World& world, std::string name, bool activeSelf);
 

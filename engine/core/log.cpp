@@ -23,8 +23,12 @@ bool AnyContains(const std::vector<std::string>& lines, std::string_view fragmen
 
 }  // namespace
 
-void Log::Info(std::string_view line) { CurrentSink()(LogLevel::Info, line); }
-void Log::Error(std::string_view line) { CurrentSink()(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    CurrentSink()(LogLevel::Info, line);
+}
+void Log::Error(std::string_view line) {
+    CurrentSink()(LogLevel::Error, line);
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
@@ -37,8 +41,14 @@ LogCapture::LogCapture() {
         (level == LogLevel::Error ? errors_ : info_).emplace_back(line);
     });
 }
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
-bool LogCapture::HasError(std::string_view fragment) const { return AnyContains(errors_, fragment); }
-bool LogCapture::HasInfo(std::string_view fragment) const { return AnyContains(info_, fragment); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
+bool LogCapture::HasError(std::string_view fragment) const {
+    return AnyContains(errors_, fragment);
+}
+bool LogCapture::HasInfo(std::string_view fragment) const {
+    return AnyContains(info_, fragment);
+}
 
 }  // namespace qw

@@ -10,7 +10,7 @@ namespace qw {
 enum class LogLevel { Info, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view line);
@@ -21,7 +21,7 @@ public:
 
 // Collects every log line while it lives (tests).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -32,7 +32,7 @@ public:
     bool HasError(std::string_view fragment) const;
     bool HasInfo(std::string_view fragment) const;
 
-private:
+  private:
     Log::Sink previous_;
     std::vector<std::string> info_;
     std::vector<std::string> errors_;

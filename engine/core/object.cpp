@@ -48,7 +48,11 @@ ObjectTable& Table() {
 }  // namespace
 
 Object::Object() : id_(Table().Add(this)) {}
-Object::~Object() { Table().Remove(id_); }
-Object* Object::Resolve(ObjectId id) { return Table().Get(id); }
+Object::~Object() {
+    Table().Remove(id_);
+}
+Object* Object::Resolve(ObjectId id) {
+    return Table().Get(id);
+}
 
 }  // namespace qw

@@ -14,7 +14,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -26,13 +26,13 @@ public:
     static Object* Resolve(ObjectId id);
     static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
 
-private:
+  private:
     ObjectId id_;
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(const T* obj) : id_(obj ? obj->id() : ObjectId{}) {}  // NOLINT: implicit by design
 
@@ -43,7 +43,7 @@ public:
     void reset() { id_ = {}; }
     bool operator==(const Handle&) const = default;
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -20,7 +20,8 @@ std::uint32_t Random::Next() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const auto span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Rejection sampling keeps every value equally likely.
     const std::uint64_t limit = (0x100000000ull / span) * span;
     std::uint64_t r;

@@ -5,7 +5,7 @@
 namespace qw {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x9e3779b97f4a7c15ull) { Seed(seed); }
     void Seed(std::uint64_t seed);
     std::uint32_t Next();
@@ -14,7 +14,7 @@ public:
     // A float in [minInclusive, maxInclusive].
     float Range(float minInclusive, float maxInclusive);
 
-private:
+  private:
     std::uint64_t state_ = 0;
     std::uint64_t inc_ = 0;
 };

@@ -18,13 +18,15 @@ class CoroutineScheduler;
 struct CoroutineEntry;
 
 class Task {
-public:
+  public:
     struct promise_type {
-        CoroutineEntry* entry = nullptr;               // set when scheduled
+        CoroutineEntry* entry = nullptr;                  // set when scheduled
         coro::coroutine_handle<> continuation = nullptr;  // the task awaiting this one
         std::exception_ptr error;
 
-        Task get_return_object() { return Task(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        Task get_return_object() {
+            return Task(coro::coroutine_handle<promise_type>::from_promise(*this));
+        }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -59,7 +61,7 @@ public:
     coro::coroutine_handle<> await_suspend(Handle outer) noexcept;
     void await_resume();
 
-private:
+  private:
     void Reset() {
         if (h_) h_.destroy();
         h_ = nullptr;

@@ -11,11 +11,12 @@ class GameObject;
 class World;
 
 class Template {
-public:
+  public:
     using Builder = std::function<void(GameObject& root)>;
 
     Template() = default;
-    Template(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+    Template(std::string name, Builder builder)
+        : name_(std::move(name)), builder_(std::move(builder)) {}
 
     explicit operator bool() const { return static_cast<bool>(builder_); }
     const std::string& name() const { return name_; }
@@ -26,7 +27,7 @@ public:
     // Builds a copy as a root of the world's scene.
     GameObject* Instantiate(World& world, bool active = true) const;
 
-private:
+  private:
     std::string name_;
     Builder builder_;
 };

@@ -8,7 +8,7 @@ namespace qw {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
@@ -35,7 +35,7 @@ public:
     Transform* parent() const;
     GameObject& gameObject() const { return *owner_; }
 
-private:
+  private:
     GameObject* owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};

@@ -6,7 +6,9 @@ namespace qw {
 
 World::World() : coroutines_(*this) {}
 
-World::~World() { DestroyAllNow(); }
+World::~World() {
+    DestroyAllNow();
+}
 
 GameObject* World::CreateObject(std::string name, GameObject* parent, bool active) {
     if (parent) return parent->AddChild(std::move(name), active);
@@ -82,7 +84,8 @@ void World::CollectActive(std::vector<Component*>& out, bool requireStarted) con
         r->VisitDepthFirst(false, [&](const GameObject& o) {
             if (o.destroying_) return true;
             for (const auto& c : o.components_)
-                if (c->enabled_ && c->created_ && c->started_ == requireStarted) out.push_back(c.get());
+                if (c->enabled_ && c->created_ && c->started_ == requireStarted)
+                    out.push_back(c.get());
             return true;
         });
     }
@@ -142,7 +145,9 @@ void World::Step(float dt) {
     }
 }
 
-void World::RegisterScene(int buildIndex, SceneBuilder builder) { scenes_[buildIndex] = std::move(builder); }
+void World::RegisterScene(int buildIndex, SceneBuilder builder) {
+    scenes_[buildIndex] = std::move(builder);
+}
 
 bool World::LoadScene(int buildIndex) {
     if (!scenes_.count(buildIndex)) {

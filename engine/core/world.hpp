@@ -31,7 +31,7 @@ namespace qw {
 
 // A per-frame service of a world (tweens, animations): ticked in step 5.
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void Tick(float dt) = 0;
 };
@@ -40,7 +40,7 @@ public:
 enum class SystemOrder : int { Tweens = 100, Animations = 200, Video = 300 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -102,7 +102,7 @@ public:
     // Builds the scene at once (start-up).
     bool LoadSceneNow(int buildIndex);
 
-private:
+  private:
     friend class GameObject;
 
     void CollectActive(std::vector<Component*>& out, bool requireStarted) const;

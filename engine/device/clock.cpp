@@ -37,7 +37,8 @@ std::int64_t LocalDateTime::ToTicks(int year, int month, int day, int hour, int 
     const std::int64_t days =
         DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochDays;
     const std::int64_t secs = (static_cast<std::int64_t>(hour) * 60 + minute) * 60 + second;
-    return days * kTicksPerDay + secs * kTicksPerSecond + static_cast<std::int64_t>(millisecond) * 10'000;
+    return days * kTicksPerDay + secs * kTicksPerSecond +
+           static_cast<std::int64_t>(millisecond) * 10'000;
 }
 
 LocalDateTime LocalDateTime::FromTicks(std::int64_t ticks) {
@@ -65,8 +66,8 @@ std::int64_t SystemClock::NowTicks() const {
     std::tm local{};
     localtime_r(&secs, &local);
     const auto sub = duration_cast<nanoseconds>(now.time_since_epoch()) % seconds(1);
-    return LocalDateTime::ToTicks(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                   local.tm_sec) +
+    return LocalDateTime::ToTicks(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                  local.tm_hour, local.tm_min, local.tm_sec) +
            sub.count() / 100;
 }
 

@@ -20,27 +20,28 @@ struct LocalDateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t NowTicks() const = 0;
     LocalDateTime Now() const { return LocalDateTime::FromTicks(NowTicks()); }
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::int64_t NowTicks() const override;
 };
 
 class FakeClock final : public Clock {
-public:
-    explicit FakeClock(std::int64_t ticks = LocalDateTime::ToTicks(2026, 1, 1, 12)) : ticks_(ticks) {}
+  public:
+    explicit FakeClock(std::int64_t ticks = LocalDateTime::ToTicks(2026, 1, 1, 12))
+        : ticks_(ticks) {}
     std::int64_t NowTicks() const override { return ticks_; }
     void SetTicks(std::int64_t ticks) { ticks_ = ticks; }
     void AdvanceSeconds(double seconds) {
         ticks_ += static_cast<std::int64_t>(seconds * static_cast<double>(kTicksPerSecond));
     }
 
-private:
+  private:
     std::int64_t ticks_;
 };
 

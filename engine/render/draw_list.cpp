@@ -2,11 +2,12 @@
 
 namespace qw {
 
-void DrawList::Add(const std::shared_ptr<Texture>& texture, const DrawVertex* vertices, int vertexCount,
-                   const int* indices, int indexCount, const Rect* clip) {
+void DrawList::Add(const std::shared_ptr<Texture>& texture, const DrawVertex* vertices,
+                   int vertexCount, const int* indices, int indexCount, const Rect* clip) {
     const bool wantClip = clip != nullptr;
     const bool join = !commands.empty() && commands.back().texture == texture &&
-                      commands.back().clip == wantClip && (!wantClip || commands.back().clipRect == *clip);
+                      commands.back().clip == wantClip &&
+                      (!wantClip || commands.back().clipRect == *clip);
     if (!join) {
         commands.emplace_back();
         commands.back().texture = texture;

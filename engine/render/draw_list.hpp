@@ -25,7 +25,7 @@ struct DrawCommand {
 };
 
 struct DrawList {
-    int width = 0;   // window size in pixels
+    int width = 0;  // window size in pixels
     int height = 0;
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;

@@ -7,7 +7,7 @@
 namespace qw {
 
 class SpriteRenderer : public Component {
-public:
+  public:
     SpritePtr sprite;
     Color color = Color::White();
 };

@@ -12,16 +12,16 @@ namespace qw {
 enum class HorizontalAlign { Left, Center, Right };
 
 struct TextRequest {
-    std::string font = "font/main";  // resource path of a TTF font
-    int size = 40;                   // pixel height of the font
-    std::string text;                // UTF-8; '\n' breaks lines
-    float wrapWidth = 0;             // wrap at this width in pixels; 0 = no wrapping
+    std::string font = "font/main";                 // resource path of a TTF font
+    int size = 40;                                  // pixel height of the font
+    std::string text;                               // UTF-8; '\n' breaks lines
+    float wrapWidth = 0;                            // wrap at this width in pixels; 0 = no wrapping
     HorizontalAlign align = HorizontalAlign::Left;  // of the lines within the texture
     bool operator==(const TextRequest&) const = default;
 };
 
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
     // Never null; an empty string gives a 1 x 1 transparent texture. A font that cannot be
     // loaded is logged once (naming the font) and a fallback font is used.

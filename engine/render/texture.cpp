@@ -24,7 +24,8 @@ void Texture::Clear(Color c) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
     };
     const std::uint8_t px[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-    for (std::size_t i = 0; i < rgba.size(); i += 4) std::copy(px, px + 4, rgba.begin() + static_cast<std::ptrdiff_t>(i));
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        std::copy(px, px + 4, rgba.begin() + static_cast<std::ptrdiff_t>(i));
     Touch();
 }
 

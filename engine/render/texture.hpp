@@ -22,9 +22,11 @@ struct Texture {
     // Sets every pixel to one colour (a render texture's "clear").
     void Clear(Color c);
     void Touch() { ++version; }
-    std::uint8_t* Pixel(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
+    std::uint8_t* Pixel(int x, int y) {
+        return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+    }
 
-private:
+  private:
     static std::uint64_t NextUid();
 };
 
@@ -32,8 +34,8 @@ private:
 // objects (sprite renderers) use pixelsPerUnit to convert.
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    Rect rect;                 // pixel rectangle inside the texture (x, y from the top-left)
-    Vec2 pivot{0.5f, 0.5f};    // normalised, (0, 0) bottom-left
+    Rect rect;               // pixel rectangle inside the texture (x, y from the top-left)
+    Vec2 pivot{0.5f, 0.5f};  // normalised, (0, 0) bottom-left
     float pixelsPerUnit = 100;
     std::string name;
 

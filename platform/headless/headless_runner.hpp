@@ -10,8 +10,9 @@
 namespace qw {
 
 class HeadlessRunner {
-public:
-    explicit HeadlessRunner(World& world, float frameTime = 1.f / 60.f, FakeClock* wallClock = nullptr)
+  public:
+    explicit HeadlessRunner(World& world, float frameTime = 1.f / 60.f,
+                            FakeClock* wallClock = nullptr)
         : world_(world), frameTime_(frameTime), wallClock_(wallClock) {}
 
     // Called before each step (input) and after it (drawing), in the order added.
@@ -28,7 +29,7 @@ public:
     World& world() { return world_; }
     FakeClock* wallClock() { return wallClock_; }
 
-private:
+  private:
     World& world_;
     float frameTime_;
     FakeClock* wallClock_;
