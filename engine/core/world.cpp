@@ -115,7 +115,11 @@ void World::RunUpdates(bool late) {
 }
 
 void World::Step(float dt) {
-    stepping_ = true;
+    struct SteppingScope {
+        bool& flag;
+        explicit SteppingScope(bool& f) : flag(f) { flag = true; }
+        ~SteppingScope() { flag = false; }
+    } scope(stepping_);
     time_.deltaTime = dt;
     time_.time += static_cast<double>(dt);
     ++time_.frameCount;
@@ -136,11 +140,10 @@ void World::Step(float dt) {
         for (auto& d : due) Destroy(d.target.get());
     }
     FlushDestroys();
-    stepping_ = false;
-
     if (pendingScene_ >= 0) {
         const int index = pendingScene_;
         pendingScene_ = -1;
+        stepping_ = false;
         LoadSceneNow(index);
     }
 }
