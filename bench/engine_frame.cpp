@@ -7,7 +7,7 @@
 namespace {
 
 class Spinner : public qw::Component {
-protected:
+  protected:
     void OnUpdate() override {
         auto& t = transform();
         t.SetLocalRotation(t.localRotation() + 1.f);
@@ -15,7 +15,7 @@ protected:
 };
 
 class Waiter : public qw::Component {
-public:
+  public:
     int ticks = 0;
     qw::Task Loop() {
         for (;;) {
@@ -24,7 +24,7 @@ public:
         }
     }
 
-protected:
+  protected:
     void OnFirstFrame() override { StartCoroutine(Loop()); }
 };
 
