@@ -99,7 +99,7 @@ struct SdlRenderer::Impl {
     void DrawOne(const DrawCommand& cmd) {
         if (cmd.vertices.empty() || cmd.indices.empty()) return;
         if (cmd.clip) {
-            // SDL turns clipping off for an empty rectangle; nothing is inside one.
+            // Nothing is inside an empty rectangle (some SDL versions turn clipping off for one).
             const int x0 = static_cast<int>(std::floor(cmd.clipRect.x));
             const int y0 = static_cast<int>(std::floor(cmd.clipRect.y));
             const int x1 = static_cast<int>(std::ceil(cmd.clipRect.x + cmd.clipRect.w));

@@ -76,6 +76,13 @@ int LineOffset(HorizontalAlign align, int boxWidth, int lineWidth) {
     return 0;
 }
 
+// The start of the text, cut between characters, to name its texture.
+std::string NamePrefix(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && end < 32) end += Utf8SequenceLength(text, end);
+    return std::string(text.substr(0, end));
+}
+
 std::shared_ptr<Texture> EmptyTexture() {
     auto tex = Texture::Create(1, 1, "text:");
     tex->Clear(Color{1, 1, 1, 0});
@@ -167,6 +174,11 @@ std::size_t TtfTextRasterizer::cachedTextCount() const {
 
 Vec2 TtfTextRasterizer::Measure(const TextRequest& request) {
     if (request.text.empty() || !impl_->ready) return {};
+    if (auto* cached = impl_->texts.Find(request)) {
+        const Texture& tex = **cached;
+        if (tex.width > 1 || tex.height > 1)
+            return {static_cast<float>(tex.width), static_cast<float>(tex.height)};
+    }
     TTF_Font* font = impl_->Font(request.font, request.size);
     if (!font) return {};
     const Layout layout = LayOut(font, request);
@@ -182,7 +194,7 @@ std::shared_ptr<Texture> TtfTextRasterizer::Rasterize(const TextRequest& request
     if (layout.width <= 0 || layout.height <= 0) {
         tex = EmptyTexture();
     } else {
-        tex = Texture::Create(layout.width, layout.height, "text:" + request.text.substr(0, 32));
+        tex = Texture::Create(layout.width, layout.height, "text:" + NamePrefix(request.text));
         tex->Clear(Color{1, 1, 1, 0});
         const SDL_Color white{255, 255, 255, 255};
         for (std::size_t i = 0; i < layout.lines.size(); ++i) {

@@ -114,15 +114,27 @@ TEST_F(SdlRendererTest, AlphaBlendsOverWhatIsBelow) {
         {"both halved", 0.5f, 0.5f, {255, 191, 191}},
         {"fully transparent", 0, -1, {255, 255, 255}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        list.Clear();
-        list.clearColor = Color::White();
-        auto tex = c.texelAlpha < 0 ? nullptr : SolidTexture(1, 1, Color{1, 0, 0, c.texelAlpha});
-        AddRect(list, {0, 0, 16, 16}, Color{1, 0, 0, c.vertexAlpha}, tex);
-        auto frame = DrawAndRead();
-        ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(PixelIs(*frame, 8, 8, c.want, 3));
+    // SDL draws an axis-aligned quad on a path of its own; a triangle takes the general one.
+    for (const bool quad : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (quad ? " quad" : " triangle"));
+            list.Clear();
+            list.clearColor = Color::White();
+            auto tex =
+                c.texelAlpha < 0 ? nullptr : SolidTexture(1, 1, Color{1, 0, 0, c.texelAlpha});
+            const Color colour{1, 0, 0, c.vertexAlpha};
+            if (quad) {
+                AddRect(list, {0, 0, 16, 16}, colour, tex);
+            } else {
+                const DrawVertex tri[3] = {
+                    {{0, 0}, colour, {0, 0}}, {{32, 0}, colour, {1, 0}}, {{0, 32}, colour, {0, 1}}};
+                const int idx[3] = {0, 1, 2};
+                list.Add(tex, tri, 3, idx, 3);
+            }
+            auto frame = DrawAndRead();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(PixelIs(*frame, 5, 5, c.want, 3));
+        }
     }
 }
 
