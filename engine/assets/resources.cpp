@@ -38,6 +38,18 @@ std::optional<std::string> ReadFile(const std::string& file) {
     return buf.str();
 }
 
+// Drops the entries whose pictures nobody holds any more.
+template <class Map>
+void ForgetReleased(Map& cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.expired()) {
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 }  // namespace
 
 Resources::Resources(std::vector<std::string> roots) : roots_(std::move(roots)) {}
@@ -106,23 +118,27 @@ std::optional<std::string> Resources::Find(std::string_view kind, std::string_vi
 
 std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     const std::string key(path);
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(key); it != textures_.end())
+        if (auto tex = it->second.lock()) return tex;
     auto file = Find("picture", path, {".png", ".jpg", ".jpeg"});
     if (!file) return nullptr;
     std::shared_ptr<Texture> tex = LoadImageFile(*file);
     if (!tex) return nullptr;
     tex->name = key;
-    textures_.emplace(key, tex);
+    ForgetReleased(textures_);
+    textures_[key] = tex;
     return tex;
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
     const std::string key(path);
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (auto it = sprites_.find(key); it != sprites_.end())
+        if (auto sprite = it->second.lock()) return sprite;
     std::shared_ptr<Texture> tex = LoadTexture(path);
     if (!tex) return nullptr;
     SpritePtr sprite = Sprite::FromTexture(std::move(tex), key);
-    sprites_.emplace(key, sprite);
+    ForgetReleased(sprites_);
+    sprites_[key] = sprite;
     return sprite;
 }
 

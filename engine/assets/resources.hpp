@@ -3,7 +3,8 @@
 // A path is resolved by trying each root in order and each allowed file ending; paths that
 // could leave the roots ("..", absolute, backslashes, empty parts) are refused.
 //
-// Loaded pictures and parsed content templates are cached by path. Every load that fails
+// Pictures are cached by path while anything still holds them (a level's pictures go when the
+// level goes); parsed content templates stay cached. Every load that fails
 // logs an error naming the resource or file and what was wrong, and returns nothing, so the
 // caller keeps what it had.
 #include <initializer_list>
@@ -68,8 +69,8 @@ class Resources {
     std::vector<std::string> roots_;
     ComponentFactory components_;
     World* world_ = nullptr;
-    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
-    std::unordered_map<std::string, SpritePtr> sprites_;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
+    std::unordered_map<std::string, std::weak_ptr<const Sprite>> sprites_;
     std::unordered_map<std::string, std::shared_ptr<const ParsedTemplate>> templates_;
 };
 

@@ -64,6 +64,14 @@ TEST(ResourcesPictures, DecodesAPngToRgbaAndCachesItByPath) {
 
     EXPECT_EQ(res.LoadSprite("ui/tiny"), sprite);
     EXPECT_EQ(res.LoadTexture("ui/tiny"), sprite->texture);
+
+    // Once nothing holds the picture its pixels are freed; the next load decodes it again.
+    const std::weak_ptr<Texture> pixels = sprite->texture;
+    sprite.reset();
+    EXPECT_TRUE(pixels.expired());
+    SpritePtr again = res.LoadSprite("ui/tiny");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->texture->rgba, want);
 }
 
 TEST(ResourcesPictures, FindsJpegPictures) {
