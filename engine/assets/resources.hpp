@@ -4,9 +4,9 @@
 // could leave the roots ("..", absolute, backslashes, empty parts) are refused.
 //
 // Pictures are cached by path while anything still holds them (a level's pictures go when the
-// level goes); parsed content templates stay cached. Every load that fails
-// logs an error naming the resource or file and what was wrong, and returns nothing, so the
-// caller keeps what it had.
+// level goes); parsed content templates stay cached. Every load that fails logs an error
+// naming the resource or file and what was wrong, and returns nothing, so the caller keeps
+// what it had.
 #include <initializer_list>
 #include <memory>
 #include <optional>
