@@ -2,11 +2,59 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/content_template.hpp"
+#include "engine/assets/image_file.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 
 namespace qw {
+namespace {
+
+std::string JoinEndings(std::string_view path, std::initializer_list<std::string_view> endings) {
+    std::string out;
+    for (std::string_view e : endings) {
+        if (!out.empty()) out += ", ";
+        out += std::string(path) + std::string(e);
+    }
+    return out;
+}
+
+std::string JoinRoots(const std::vector<std::string>& roots) {
+    if (roots.empty()) return "(no asset roots)";
+    std::string out;
+    for (const auto& r : roots) out += (out.empty() ? "" : ", ") + r;
+    return out;
+}
+
+std::optional<std::string> ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return buf.str();
+}
+
+// Drops the entries whose pictures nobody holds any more.
+template <class Map>
+void ForgetReleased(Map& cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.expired()) {
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace
 
 Resources::Resources(std::vector<std::string> roots) : roots_(std::move(roots)) {}
+
+Resources::~Resources() = default;
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -53,6 +101,80 @@ std::vector<std::string> Resources::SplitRoots(std::string_view list) {
         start = colon + 1;
     }
     return out;
+}
+
+std::optional<std::string> Resources::Find(std::string_view kind, std::string_view path,
+                                           std::initializer_list<std::string_view> endings) const {
+    if (!IsSafePath(path)) {
+        Resolve(path, endings);  // logs the refusal
+        return std::nullopt;
+    }
+    auto file = Resolve(path, endings);
+    if (!file)
+        Log::Error(std::string(kind) + " '" + std::string(path) + "' not found: no " +
+                   JoinEndings(path, endings) + " under " + JoinRoots(roots_));
+    return file;
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
+    const std::string key(path);
+    if (auto it = textures_.find(key); it != textures_.end())
+        if (auto tex = it->second.lock()) return tex;
+    auto file = Find("picture", path, {".png", ".jpg", ".jpeg"});
+    if (!file) return nullptr;
+    std::shared_ptr<Texture> tex = LoadImageFile(*file);
+    if (!tex) return nullptr;
+    tex->name = key;
+    ForgetReleased(textures_);
+    textures_[key] = tex;
+    return tex;
+}
+
+SpritePtr Resources::LoadSprite(std::string_view path) {
+    const std::string key(path);
+    if (auto it = sprites_.find(key); it != sprites_.end())
+        if (auto sprite = it->second.lock()) return sprite;
+    std::shared_ptr<Texture> tex = LoadTexture(path);
+    if (!tex) return nullptr;
+    SpritePtr sprite = Sprite::FromTexture(std::move(tex), key);
+    ForgetReleased(sprites_);
+    sprites_[key] = sprite;
+    return sprite;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path, std::string_view ending) {
+    auto file = Find("file", path, {ending});
+    if (!file) return std::nullopt;
+    auto text = ReadFile(*file);
+    if (!text) Log::Error("could not read '" + *file + "'");
+    return text;
+}
+
+std::unique_ptr<GameObject> Resources::LoadTemplate(std::string_view path) {
+    if (!world_) {
+        Log::Error("content template '" + std::string(path) +
+                   "' not loaded: the resources have no world to build it in");
+        return nullptr;
+    }
+    return LoadTemplate(path, *world_);
+}
+
+std::unique_ptr<GameObject> Resources::LoadTemplate(std::string_view path, World& world) {
+    const std::string key(path);
+    auto it = templates_.find(key);
+    if (it == templates_.end()) {
+        auto file = Find("content template", path, {".json"});
+        if (!file) return nullptr;
+        auto text = ReadFile(*file);
+        if (!text) {
+            Log::Error("could not read '" + *file + "'");
+            return nullptr;
+        }
+        auto parsed = ParseTemplate(*file, *text);
+        if (!parsed) return nullptr;
+        it = templates_.emplace(key, std::move(parsed)).first;
+    }
+    return BuildTemplate(*it->second, world, components_, *this);
 }
 
 }  // namespace qw
