@@ -1,0 +1,61 @@
+#pragma once
+// The player's persistent record: progress through the book, the wallet, the settings.
+// Every value lives only in the preference store: each read asks the store, each write
+// stores the value and saves the store at once. Made on first use, kept for the process.
+#include <array>
+#include <memory>
+
+#include "engine/core/event.hpp"
+
+namespace qw::game {
+
+class PlayerData {
+  public:
+    static PlayerData& Ins();
+    // Drops the instance and its event lists (tests start each case from a fresh record).
+    static void ResetInstance();
+
+    // --- progress ---
+    int CompleteChapterId() const;
+    void SetCompleteChapterId(int v);
+    int CompleteLevelId() const;
+    void SetCompleteLevelId(int v);
+    int PlayChapterId() const;
+    void SetPlayChapterId(int v);
+    int PlayLevelId() const;
+    void SetPlayLevelId(int v);
+    // (chapter, level) of the furthest level the player may start.
+    std::array<int, 2> UnlockChapterLevel() const;
+    // (chapter, level) of the level after the given one; the last level of the book is
+    // followed by itself.
+    std::array<int, 2> NextLevelIds(int curChId, int curLvId) const;
+    // Records a completion; the record only moves forward.
+    void CompleteLevel(int chapterId, int levelId);
+
+    // --- wallet and settings ---
+    int Coin() const;
+    void SetCoin(int v);
+    int HintCount() const;
+    void SetHintCount(int v);
+    bool IsMusic() const;
+    void SetIsMusic(bool on);
+    bool IsSound() const;
+    void SetIsSound(bool on);
+    bool Vibrate() const;
+    void SetVibrate(bool on);
+    int InterstitialCount() const;
+    void SetInterstitialCount(int v);
+    // Pays price when the balance covers it.
+    bool SpendCoin(int value);
+
+    Event<int> EventCoin;  // the balance just stored
+    Event<> EventMusic;
+    Event<> EventSound;
+    Event<> EventVibrate;
+
+  private:
+    PlayerData() = default;
+    static std::unique_ptr<PlayerData>& Slot();
+};
+
+}  // namespace qw::game

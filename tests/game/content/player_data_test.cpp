@@ -1,0 +1,170 @@
+#include "game/content/player_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "tests/game/support/book_fixture.hpp"
+
+namespace qw::game::test {
+namespace {
+
+TEST(PlayerData, FreshInstallReadsTheDefaults) {
+    BookFixture f;
+    PlayerData& p = f.player();
+    EXPECT_EQ(p.CompleteChapterId(), 1);
+    EXPECT_EQ(p.CompleteLevelId(), 0);
+    EXPECT_EQ(p.PlayChapterId(), 1);
+    EXPECT_EQ(p.PlayLevelId(), 1);
+    EXPECT_EQ(p.UnlockChapterLevel(), (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(p.Coin(), 200);
+    EXPECT_EQ(p.HintCount(), 0);
+    EXPECT_TRUE(p.IsMusic());
+    EXPECT_TRUE(p.IsSound());
+    EXPECT_TRUE(p.Vibrate());
+    EXPECT_EQ(p.InterstitialCount(), 1);
+    EXPECT_TRUE(f.store.entries().empty()) << "reading writes nothing";
+}
+
+TEST(PlayerData, EveryWriteIsStoredUnderItsKeyAndSavedAtOnce) {
+    BookFixture f;
+    PlayerData& p = f.player();
+    struct Write {
+        const char* key;
+        std::function<void()> set;
+        int stored;
+    };
+    const Write writes[] = {
+        {"CompleteChapterId", [&] { p.SetCompleteChapterId(3); }, 3},
+        {"CompleteLevelId", [&] { p.SetCompleteLevelId(7); }, 7},
+        {"PlayChapterId", [&] { p.SetPlayChapterId(2); }, 2},
+        {"PlayLevelId", [&] { p.SetPlayLevelId(9); }, 9},
+        {"Coin", [&] { p.SetCoin(1234); }, 1234},
+        {"HintCount", [&] { p.SetHintCount(4); }, 4},
+        {"IsMusic", [&] { p.SetIsMusic(false); }, 0},
+        {"IsSound", [&] { p.SetIsSound(false); }, 0},
+        {"Vibrate", [&] { p.SetVibrate(true); }, 1},
+        {"InterstitialCount", [&] { p.SetInterstitialCount(5); }, 5},
+    };
+    for (const auto& w : writes) {
+        const int savesBefore = f.store.saveCount();
+        w.set();
+        EXPECT_EQ(f.store.saveCount(), savesBefore + 1) << w.key;
+        ASSERT_TRUE(f.store.saved().count(w.key)) << w.key << " saved";
+        EXPECT_EQ(std::get<int>(f.store.saved().at(w.key)), w.stored) << w.key;
+    }
+}
+
+TEST(PlayerData, NothingIsCachedBetweenReads) {
+    BookFixture f;
+    EXPECT_EQ(f.player().Coin(), 200);
+    f.store.SetInt("Coin", 5);
+    EXPECT_EQ(f.player().Coin(), 5);
+    f.store.SetInt("IsSound", 2);
+    EXPECT_TRUE(f.player().IsSound()) << "any positive number reads as on";
+    f.store.SetInt("IsSound", -1);
+    EXPECT_FALSE(f.player().IsSound());
+}
+
+TEST(PlayerData, SettersRaiseTheirEventsAfterStoringEvenWithoutChange) {
+    BookFixture f;
+    PlayerData& p = f.player();
+    std::vector<std::string> seen;
+    p.EventCoin.Add([&](int v) {
+        seen.push_back("coin " + std::to_string(v) + " reads " + std::to_string(p.Coin()));
+    });
+    p.EventMusic.Add([&] { seen.push_back(std::string("music ") + (p.IsMusic() ? "on" : "off")); });
+    p.EventSound.Add([&] { seen.push_back("sound"); });
+    p.EventVibrate.Add([&] { seen.push_back("vibrate"); });
+    p.SetCoin(50);
+    p.SetIsMusic(true);  // already on: still stored and announced
+    p.SetIsMusic(false);
+    p.SetIsSound(true);
+    p.SetVibrate(false);
+    p.SetHintCount(3);
+    p.SetInterstitialCount(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"coin 50 reads 50", "music on", "music off", "sound",
+                                              "vibrate"}));
+}
+
+struct SpendCase {
+    const char* name;
+    int balance;
+    int price;
+    bool paid;
+    int after;
+};
+
+class SpendCoinTable : public ::testing::TestWithParam<SpendCase> {};
+
+TEST_P(SpendCoinTable, PaysOnlyWhenTheBalanceCovers) {
+    const auto& c = GetParam();
+    BookFixture f;
+    f.store.SetInt("Coin", c.balance);
+    std::vector<int> events;
+    f.player().EventCoin.Add([&](int v) { events.push_back(v); });
+    EXPECT_EQ(f.player().SpendCoin(c.price), c.paid);
+    EXPECT_EQ(f.player().Coin(), c.after);
+    EXPECT_EQ(events, c.paid ? std::vector<int>{c.after} : std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerData, SpendCoinTable,
+                         ::testing::Values(SpendCase{"exact_balance", 200, 200, true, 0},
+                                           SpendCase{"one_short", 199, 200, false, 199},
+                                           SpendCase{"plenty", 1500, 1000, true, 500},
+                                           SpendCase{"negative_price_credits", 10, -5, true, 15}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct NextCase {
+    const char* name;
+    int ch, lv;
+    std::array<int, 2> next;
+};
+
+class NextLevelTable : public ::testing::TestWithParam<NextCase> {};
+
+TEST_P(NextLevelTable, StepsThroughTheBook) {
+    BookFixture f({12, 3});
+    const auto& c = GetParam();
+    EXPECT_EQ(f.player().NextLevelIds(c.ch, c.lv), c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerData, NextLevelTable,
+                         ::testing::Values(NextCase{"within_chapter", 1, 5, {1, 6}},
+                                           NextCase{
+                                               "chapter_end_goes_to_next_chapter", 1, 12, {2, 1}},
+                                           NextCase{"book_end_stays", 2, 3, {2, 3}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(PlayerData, CompletionOnlyMovesForward) {
+    BookFixture f;
+    PlayerData& p = f.player();
+    auto record = [&] { return std::array<int, 2>{p.CompleteChapterId(), p.CompleteLevelId()}; };
+    p.CompleteLevel(1, 5);
+    p.CompleteLevel(1, 3);
+    EXPECT_EQ(record(), (std::array<int, 2>{1, 5}));
+    p.CompleteLevel(1, 6);
+    EXPECT_EQ(record(), (std::array<int, 2>{1, 6}));
+    p.CompleteLevel(2, 1);
+    EXPECT_EQ(record(), (std::array<int, 2>{2, 1}));
+    p.CompleteLevel(1, 12);
+    EXPECT_EQ(record(), (std::array<int, 2>{2, 1}));
+}
+
+TEST(PlayerData, UnlockFollowsTheCompletionRecord) {
+    BookFixture f;
+    f.player().CompleteLevel(1, 12);
+    EXPECT_EQ(f.player().UnlockChapterLevel(), (std::array<int, 2>{2, 1}));
+}
+
+TEST(Book, ChapterIdsFollowTheirOrderAndOutOfRangeIsAFault) {
+    BookFixture f({4, 5, 6});
+    const auto& list = f.book->ChapterList();
+    ASSERT_EQ(list.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)]->id, i + 1);
+    EXPECT_EQ(f.book->GetChapterById(2)->levelCount, 5);
+    EXPECT_THROW(f.book->GetChapterById(0), std::out_of_range);
+    EXPECT_THROW(f.book->GetChapterById(4), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace qw::game::test
