@@ -36,15 +36,14 @@ int TweenSystem::KillOwner(ObjectId owner, bool complete) {
     std::vector<TweenId> targets;
     for (const auto& c : tweens_)
         if (!c->dead() && c->owner() == owner) targets.push_back(c->id());
-    int killed = 0;
     for (TweenId id : targets) {
         TweenCore* core = TweenCore::Find(id);
         if (!core) continue;  // died with a sequence killed before it, or by a callback
         if (complete) core->Complete(true);
         core->Kill();
-        ++killed;
     }
-    return killed;
+    // Each target is dead now, whether killed here, with its sequence or by a callback.
+    return static_cast<int>(targets.size());
 }
 
 std::size_t TweenSystem::CountFor(ObjectId owner) const {

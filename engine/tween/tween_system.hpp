@@ -40,7 +40,8 @@ class TweenSystem : public System {
     void Tick(float dt) override;
 
     // Kills every live tween owned by owner (inside sequences too); complete: each first
-    // jumps to its end and calls OnComplete. Returns how many were killed.
+    // jumps to its end and calls OnComplete (a sequence completing this way skips its
+    // items' callbacks). Returns how many were alive before.
     int KillOwner(ObjectId owner, bool complete);
     // Live tweens and sequences owned by owner, those inside sequences included.
     std::size_t CountFor(ObjectId owner) const;

@@ -40,7 +40,8 @@ Sequence NewSequence(const Object* owner);
 Sequence NewSequence(World& world, const Object* owner = nullptr);
 
 // Kills every tween and sequence owned by owner, those inside sequences too; complete: each
-// first jumps to its end and calls OnComplete. Returns how many were killed.
+// first jumps to its end and calls OnComplete (a sequence completing this way skips its
+// items' callbacks, as Sequence::Kill(true) does). Returns how many were alive before.
 int Kill(const Object* owner, bool complete = false);
 // Live tweens and sequences owned by owner.
 std::size_t CountFor(const Object* owner);
