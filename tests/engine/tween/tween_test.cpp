@@ -171,11 +171,13 @@ TEST_F(TweenTest, ZeroDurationAppliesTheEndOnItsFirstTick) {
 }
 
 TEST_F(TweenTest, AFramePastTheEndStopsExactlyOnTheEnd) {
-    TweenRef r = DOLocalMoveY(tf(), 3, 0.3f).SetEase(Ease::OutBack);
+    // From 0.7 to 0.1, start + (end - start) * 1 rounds to 0.100000024: the end must not.
+    tf().SetLocalPosition({0, 0.7f, 0});
+    TweenRef r = DOLocalMoveY(tf(), 0.1f, 0.3f).SetEase(Ease::OutBack);
     world.Step(0.25f);
-    EXPECT_GT(tf().localPosition().y, 3) << "out-back overshoots on the way";
+    EXPECT_LT(tf().localPosition().y, 0.1f) << "out-back overshoots on the way";
     world.Step(0.25f);
-    EXPECT_EQ(tf().localPosition().y, 3);
+    EXPECT_EQ(tf().localPosition().y, 0.1f);
     EXPECT_FALSE(r.IsActive());
 }
 
