@@ -82,18 +82,24 @@ Sequence NewSequence(World& world, const Object* owner) {
     return Sequence(core.id());
 }
 
+int Kill(World& world, const Object* owner, bool complete) {
+    TweenSystem* system = world.FindSystem<TweenSystem>();
+    return system && owner ? system->KillOwner(owner->id(), complete) : 0;
+}
+
+std::size_t CountFor(World& world, const Object* owner) {
+    const TweenSystem* system = world.FindSystem<TweenSystem>();
+    return system && owner ? system->CountFor(owner->id()) : 0;
+}
+
 int Kill(const Object* owner, bool complete) {
     World* world = FindWorld(owner);
-    if (!world) return 0;
-    TweenSystem* system = world->FindSystem<TweenSystem>();
-    return system ? system->KillOwner(owner->id(), complete) : 0;
+    return world ? Kill(*world, owner, complete) : 0;
 }
 
 std::size_t CountFor(const Object* owner) {
     World* world = FindWorld(owner);
-    if (!world) return 0;
-    const TweenSystem* system = world->FindSystem<TweenSystem>();
-    return system ? system->CountFor(owner->id()) : 0;
+    return world ? CountFor(*world, owner) : 0;
 }
 
 }  // namespace qw::Tweens

@@ -45,6 +45,9 @@ Sequence NewSequence(World& world, const Object* owner = nullptr);
 int Kill(const Object* owner, bool complete = false);
 // Live tweens and sequences owned by owner.
 std::size_t CountFor(const Object* owner);
+// The same in a given world, for owners that are neither GameObject nor Component.
+int Kill(World& world, const Object* owner, bool complete = false);
+std::size_t CountFor(World& world, const Object* owner);
 
 // The world of a GameObject or Component owner; nullptr (and an error logged) otherwise.
 World* WorldOf(const Object* owner);

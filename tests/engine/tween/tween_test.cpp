@@ -415,9 +415,16 @@ TEST_F(TweenTest, AnOwnerThatIsNoSceneObjectNeedsTheWorld) {
         world, nullptr, [] { return 0.f; }, [](float) {}, 1.f, 0.5f);
     EXPECT_TRUE(owned.IsActive());
     EXPECT_TRUE(unowned.IsActive());
+    EXPECT_EQ(Tweens::CountFor(&plain), 0u) << "without the world its tweens are not found";
+    EXPECT_EQ(Tweens::CountFor(world, &plain), 1u);
     Frames(4);
     EXPECT_EQ(f, 1);
     EXPECT_FALSE(unowned.IsActive());
+
+    Tweens::To(
+        world, &plain, [&] { return f; }, [&](float x) { f = x; }, 3.f, 1);
+    EXPECT_EQ(Tweens::Kill(world, &plain, true), 1);
+    EXPECT_EQ(f, 3);
 }
 
 }  // namespace
