@@ -42,7 +42,8 @@ class TweenControl {
     Self& OnStart(std::function<void()> fn);
     // After every step that applied a value.
     Self& OnUpdate(std::function<void()> fn);
-    // Once, after the last loop (or when killed with complete).
+    // Once, after the last loop (or when killed with complete). A tween inside a sequence
+    // completes each time the sequence plays it to its end.
     Self& OnComplete(std::function<void()> fn);
     // Pause and Play act on tweens run by the system; a tween inside a sequence follows it.
     Self& Pause();
