@@ -1,8 +1,10 @@
 // One frame of engine work for a busy scene: 2,000 active objects with components,
-// 500 running timed waits (and the tweens, see below).
+// 500 running tweens and 500 running timed waits.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/world.hpp"
+#include "engine/tween/transform_tweens.hpp"
+#include "engine/tween/tween_system.hpp"
 
 namespace {
 
@@ -33,6 +35,7 @@ struct BusyScene {
     BusyScene() {
         // 40 groups of 50: a realistic depth of 3.
         int waiters = 0;
+        int tweens = 0;
         for (int g = 0; g < 40; ++g) {
             qw::GameObject* group = world.CreateObject("group" + std::to_string(g));
             for (int i = 0; i < 49; ++i) {
@@ -41,6 +44,11 @@ struct BusyScene {
                 if (waiters < 500 && i % 4 == 0) {
                     o->AddComponent<Waiter>();
                     ++waiters;
+                }
+                if (tweens < 500 && i % 2 == 1) {
+                    qw::DOLocalMove(o->transform(), {100, 50, 0}, 2.f)
+                        .SetLoops(-1, qw::LoopType::Yoyo);
+                    ++tweens;
                 }
             }
         }
@@ -52,6 +60,7 @@ void BM_EngineFrame(benchmark::State& state) {
     scene.world.Step(1.f / 60.f);  // first frames
     for (auto _ : state) scene.world.Step(1.f / 60.f);
     state.counters["waits"] = static_cast<double>(scene.world.coroutines().size());
+    state.counters["tweens"] = static_cast<double>(qw::TweenSystem::Of(scene.world).liveCount());
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
