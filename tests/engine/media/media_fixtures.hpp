@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <unistd.h>
 
 #include "engine/core/math.hpp"
@@ -77,6 +79,20 @@ inline void WriteWav(const std::string& file, double seconds, int rate = 8000) {
     for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 64) * 64));
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+}
+
+// A w x h PNG of one colour (bytes r, g, b, a).
+inline void WritePng(const std::string& file, int w, int h, std::uint32_t rgba) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* p = px + y * s->pitch + x * 4;
+            for (int c = 0; c < 4; ++c) p[c] = static_cast<std::uint8_t>(rgba >> (24 - 8 * c));
+        }
+    }
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
 }
 
 }  // namespace qw::test
