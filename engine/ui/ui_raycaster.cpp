@@ -1,0 +1,46 @@
+#include "engine/ui/ui_raycaster.hpp"
+
+#include <algorithm>
+
+#include "engine/core/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_tree.hpp"
+
+namespace qw {
+namespace {
+
+template <class F>
+void ForEachHit(const World& world, Vec2 p, F&& onHit) {
+    for (Canvas* canvas : Canvas::FindAll(world)) {
+        UiTreeWalker::Walk(*canvas, [&](const UiNode& node) {
+            if (!node.blocksRaycasts) return false;
+            if (node.clipped && !node.clip.Contains(p)) return false;  // children clip inside
+            const Affine2& m = node.localToScreen;
+            if (m.Determinant() == 0) return false;  // collapsed, with everything below
+            const Vec3 local = m.Inverse().Apply(Vec3{p.x, p.y, 0});
+            for (std::size_t i = 0; i < node.object->componentCount(); ++i) {
+                auto* g = dynamic_cast<Graphic*>(node.object->component(i));
+                if (g && g->enabled() && g->raycastTarget && g->HitTest(local.xy(), node.rect))
+                    onHit(UiRaycastHit{node.object, g});
+            }
+            return true;
+        });
+    }
+}
+
+}  // namespace
+
+UiRaycastHit RaycastUi(const World& world, Vec2 screenPoint) {
+    UiRaycastHit top;
+    ForEachHit(world, screenPoint, [&](const UiRaycastHit& h) { top = h; });
+    return top;
+}
+
+void RaycastUiAll(const World& world, Vec2 screenPoint, std::vector<UiRaycastHit>& out) {
+    out.clear();
+    ForEachHit(world, screenPoint, [&](const UiRaycastHit& h) { out.push_back(h); });
+    std::reverse(out.begin(), out.end());
+}
+
+}  // namespace qw
