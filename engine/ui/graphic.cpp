@@ -4,11 +4,12 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_components.hpp"
 
 namespace qw {
 
 RectTransform* Graphic::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return UiComponents::Of(gameObject()).rectTransform;
 }
 
 void UiDrawContext::Emit(const std::shared_ptr<Texture>& texture, Color color) {

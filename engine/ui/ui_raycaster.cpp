@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_components.hpp"
 #include "engine/ui/ui_tree.hpp"
 
 namespace qw {
@@ -19,9 +20,8 @@ void ForEachHit(const World& world, Vec2 p, F&& onHit) {
             const Affine2& m = node.localToScreen;
             if (m.Determinant() == 0) return false;  // collapsed, with everything below
             const Vec3 local = m.Inverse().Apply(Vec3{p.x, p.y, 0});
-            for (std::size_t i = 0; i < node.object->componentCount(); ++i) {
-                auto* g = dynamic_cast<Graphic*>(node.object->component(i));
-                if (g && g->enabled() && g->raycastTarget && g->HitTest(local.xy(), node.rect))
+            for (Graphic* g : node.ui->graphics) {
+                if (g->enabled() && g->raycastTarget && g->HitTest(local.xy(), node.rect))
                     onHit(UiRaycastHit{node.object, g});
             }
             return true;

@@ -3,6 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_components.hpp"
 #include "engine/ui/ui_tree.hpp"
 
 namespace qw {
@@ -27,12 +28,8 @@ void UiRenderer::Build(const World& world, DrawList& out) {
             if (node.clipped)
                 windowClip = {node.clip.x, height - (node.clip.y + node.clip.h), node.clip.w,
                               node.clip.h};
-            graphics_.clear();
-            for (std::size_t i = 0; i < node.object->componentCount(); ++i) {
-                auto* g = dynamic_cast<Graphic*>(node.object->component(i));
-                if (g && g->enabled()) graphics_.push_back(g);
-            }
-            for (Graphic* g : graphics_) {
+            for (Graphic* g : node.ui->graphics) {
+                if (!g->enabled()) continue;
                 ctx.Begin(flip * node.localToScreen, node.rect, node.alpha,
                           node.clipped ? &windowClip : nullptr);
                 g->Draw(ctx);

@@ -4,21 +4,15 @@
 // its triangles, and writes them in window pixels (origin top-left, y down) with the
 // canvas-group alpha applied and the clip rectangles of RectMasks. The draw list takes the
 // window size of the first canvas.
-#include <vector>
-
 #include "engine/render/draw_list.hpp"
 
 namespace qw {
 
 class World;
-class Graphic;
 
 class UiRenderer {
   public:
     void Build(const World& world, DrawList& out);
-
-  private:
-    std::vector<Graphic*> graphics_;  // scratch
 };
 
 }  // namespace qw

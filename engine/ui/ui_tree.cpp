@@ -6,12 +6,13 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_components.hpp"
 
 namespace qw {
 namespace {
 
-void ApplyGroups(const GameObject& obj, UiNode& node) {
-    for (const auto& g : obj.GetComponents<CanvasGroup>()) {
+void ApplyGroups(const UiComponents& ui, UiNode& node) {
+    for (const CanvasGroup* g : ui.groups) {
         if (!g->enabled()) continue;
         node.alpha *= std::clamp(g->alpha, 0.f, 1.f);
         node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts;
@@ -45,9 +46,10 @@ bool UiTreeWalker::MakeRoot(const Canvas& canvas, UiNode& root) {
     if (!obj.activeInHierarchy() || obj.isDestroying()) return false;
     root.object = &obj;
     root.localToScreen = obj.transform().LocalToWorld();
-    const auto* rt = obj.GetComponent<RectTransform>();
-    root.rect = rt ? rt->rect() : Rect{};
-    ApplyGroups(obj, root);
+    const UiComponents& ui = UiComponents::Of(obj);
+    root.ui = &ui;
+    root.rect = ui.rectTransform ? ui.rectTransform->rect() : Rect{};
+    ApplyGroups(ui, root);
     return true;
 }
 
@@ -56,15 +58,16 @@ bool UiTreeWalker::MakeChild(const UiNode& parent, GameObject& obj, UiNode& chil
     child = parent;
     child.object = &obj;
     child.localToScreen = parent.localToScreen * obj.transform().LocalMatrix();
-    const auto* rt = obj.GetComponent<RectTransform>();
-    child.rect = rt ? rt->ComputeRect(parent.rect) : Rect{};
-    ApplyGroups(obj, child);
+    const UiComponents& ui = UiComponents::Of(obj);
+    child.ui = &ui;
+    child.rect = ui.rectTransform ? ui.rectTransform->ComputeRect(parent.rect) : Rect{};
+    ApplyGroups(ui, child);
     return true;
 }
 
 UiNode UiTreeWalker::ChildBase(const UiNode& node) {
     UiNode base = node;
-    const auto* mask = node.object->GetComponent<RectMask>();
+    const RectMask* mask = node.ui->mask;
     if (mask && mask->enabled()) {
         const Rect r = ScreenBounds(node.localToScreen, node.rect);
         base.clip = node.clipped ? Intersect(node.clip, r) : r;

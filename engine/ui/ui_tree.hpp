@@ -10,8 +10,11 @@ namespace qw {
 
 class Canvas;
 
+struct UiComponents;
+
 struct UiNode {
     GameObject* object = nullptr;
+    const UiComponents* ui = nullptr;  // the object's UI components
     Affine2 localToScreen;
     Rect rect;                   // local rectangle (zero for an object without RectTransform)
     float alpha = 1;             // product of the canvas groups on the object and above it

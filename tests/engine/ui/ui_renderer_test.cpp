@@ -101,6 +101,33 @@ TEST(UiRenderer, RectMaskClipsDescendantsToItsRectangle) {
     EXPECT_EQ(list.commands[2].clipRect, (Rect{400, 1920 - 500, 100, 100}));
 }
 
+TEST(UiRenderer, RebuildingIntoTheSameListReflectsEachFrameOnly) {
+    UiScene s;
+    UiRenderer renderer;
+    DrawList list;
+    auto textured = [](Image* img) {
+        img->sprite = Sprite::FromTexture(Texture::Create(4, 4));
+        return img;
+    };
+    textured(s.ImageBox("a", {0, 0, 10, 10}));
+    Image* b = textured(s.ImageBox("b", {0, 0, 10, 10}));
+    GameObject* late = s.Box("late", {0, 0, 10, 10});
+    renderer.Build(s.world, list);
+    ASSERT_EQ(list.commands.size(), 2u);
+
+    // Components added after a frame count from the next one.
+    b->gameObject().SetActive(false);
+    late->AddComponent<Image>()->color = Color::Black();
+    late->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    renderer.Build(s.world, list);
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[1].texture, nullptr);
+    EXPECT_EQ(list.commands[1].vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(list.commands[1].vertices[0].color.a, 0.5f);
+    EXPECT_EQ(list.commands[0].vertices.size(), 4u);
+    EXPECT_FALSE(list.commands[0].clip);
+}
+
 class FakeRasterizer : public TextRasterizer {
   public:
     std::vector<TextRequest> requests;
