@@ -117,6 +117,20 @@ TEST(InputTouches, AreListedInTheOrderTheyWentDown) {
     EXPECT_EQ(in.touchCount(), 1);
 }
 
+TEST(InputTouches, CancellingAllEndsHeldTouchesAndDropsWhatWasHeldBack) {
+    Input in;
+    in.BeginFrame();
+    in.TouchDown(1, {0, 0});
+    in.BeginFrame();
+    in.TouchDown(2, {5, 5});
+    in.TouchUp(2, {5, 5});  // held back for the next frame
+    in.CancelAllTouches();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Canceled);
+    in.BeginFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
 TEST(InputMouse, ReportsButtonEdgesMovementAndNoTouches) {
     Input in;
     in.BeginFrame();

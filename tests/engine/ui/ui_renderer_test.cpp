@@ -200,6 +200,12 @@ TEST(UiText, KeepsItsTextureUntilTheTextOrItsLayoutChanges) {
     EXPECT_EQ(t.raster.requests[4].size, 40);
 }
 
+TEST(UiText, PreferredSizeIsMeasuredInUiUnits) {
+    TextFixture t;  // the window's scale does not matter here
+    EXPECT_EQ(t.label->PreferredSize(), (Vec2{80, 40}));
+    EXPECT_TRUE(t.raster.requests.empty());  // measuring makes no texture
+}
+
 TEST(UiText, DrawsNothingWithoutARasterizer) {
     UiScene s;
     s.Box("label", {0, 0, 100, 100})->AddComponent<Text>()->text = "hello";
