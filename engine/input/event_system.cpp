@@ -64,7 +64,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::Process() {
-    // Copied: handlers cannot change this frame's input, but keep the loop independent of it.
+    // A copy, so that a handler feeding input cannot disturb the loop.
     const std::vector<Touch> touches = input_.touches();
     for (const Touch& t : touches) {
         ProcessPointer(t.fingerId, t.position, t.deltaPosition, t.phase == TouchPhase::Began,
@@ -101,18 +101,18 @@ void EventSystem::ProcessPointer(int id, Vec2 position, Vec2 delta, bool pressed
         data.eligibleForClick = true;
         data.pointerPress.reset();
         data.pointerClick.reset();
-        GameObject* downTarget = FindHandlerObject<IPointerDownHandler>(hit.object);
-        if (downTarget) {
-            const Handle<GameObject> target = downTarget;
-            Execute<IPointerDownHandler>(target,
+        // Held by handle from here on: a handler may even tear the whole scene down.
+        const Handle<GameObject> downTarget = FindHandlerObject<IPointerDownHandler>(hit.object);
+        const bool hasDownTarget = !downTarget.id().IsNull();
+        if (hasDownTarget)
+            Execute<IPointerDownHandler>(downTarget,
                                          [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-        }
         // Found after the press went out: a press handler may have hidden or destroyed what
         // was under the pointer.
-        GameObject* clickTarget =
+        const Handle<GameObject> clickTarget =
             FindHandlerObject<IPointerClickHandler>(data.pointerCurrentRaycast.get());
         data.pointerClick = clickTarget;
-        data.pointerPress = downTarget ? downTarget : clickTarget;
+        data.pointerPress = hasDownTarget ? downTarget : clickTarget;
     }
 
     if (released && data.eligibleForClick) {
@@ -123,9 +123,9 @@ void EventSystem::ProcessPointer(int id, Vec2 position, Vec2 delta, bool pressed
         // A tap when the object under the release (still live after the release handlers)
         // leads to the click handler of the press.
         if (!canceled && clickTarget) {
-            GameObject* under =
+            const Handle<GameObject> under =
                 FindHandlerObject<IPointerClickHandler>(data.pointerCurrentRaycast.get());
-            if (under && Handle<GameObject>(under) == clickTarget) {
+            if (under == clickTarget) {
                 Execute<IPointerClickHandler>(
                     clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
             }

@@ -1,7 +1,5 @@
 #include "engine/ui/ui_raycaster.hpp"
 
-#include <algorithm>
-
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
@@ -35,12 +33,6 @@ UiRaycastHit RaycastUi(const World& world, Vec2 screenPoint) {
     UiRaycastHit top;
     ForEachHit(world, screenPoint, [&](const UiRaycastHit& h) { top = h; });
     return top;
-}
-
-void RaycastUiAll(const World& world, Vec2 screenPoint, std::vector<UiRaycastHit>& out) {
-    out.clear();
-    ForEachHit(world, screenPoint, [&](const UiRaycastHit& h) { out.push_back(h); });
-    std::reverse(out.begin(), out.end());
 }
 
 }  // namespace qw

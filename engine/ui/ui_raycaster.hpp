@@ -2,8 +2,6 @@
 // Finds the UI under a screen point: the enabled graphics with raycastTarget whose rectangle
 // contains the point, outside subtrees whose canvas groups block raycasts and inside the clip
 // of every RectMask above them. The topmost is the one drawn last.
-#include <vector>
-
 #include "engine/core/math.hpp"
 
 namespace qw {
@@ -20,7 +18,5 @@ struct UiRaycastHit {
 
 // The topmost hit, or an empty hit.
 UiRaycastHit RaycastUi(const World& world, Vec2 screenPoint);
-// Every hit, topmost first.
-void RaycastUiAll(const World& world, Vec2 screenPoint, std::vector<UiRaycastHit>& out);
 
 }  // namespace qw
