@@ -1,6 +1,20 @@
 #include "engine/render/draw_list.hpp"
 
+#include <utility>
+
 namespace qw {
+
+void DrawList::Clear() {
+    for (DrawCommand& c : commands) {
+        c.texture.reset();
+        c.vertices.clear();
+        c.indices.clear();
+        c.clip = false;
+        c.clipRect = {};
+        spareCommands.push_back(std::move(c));
+    }
+    commands.clear();
+}
 
 void DrawList::Add(const std::shared_ptr<Texture>& texture, const DrawVertex* vertices,
                    int vertexCount, const int* indices, int indexCount, const Rect* clip) {
@@ -9,7 +23,12 @@ void DrawList::Add(const std::shared_ptr<Texture>& texture, const DrawVertex* ve
                       commands.back().clip == wantClip &&
                       (!wantClip || commands.back().clipRect == *clip);
     if (!join) {
-        commands.emplace_back();
+        if (spareCommands.empty()) {
+            commands.emplace_back();
+        } else {
+            commands.push_back(std::move(spareCommands.back()));
+            spareCommands.pop_back();
+        }
         commands.back().texture = texture;
         commands.back().clip = wantClip;
         if (wantClip) commands.back().clipRect = *clip;

@@ -29,8 +29,11 @@ struct DrawList {
     int height = 0;
     Color clearColor = Color::Black();
     std::vector<DrawCommand> commands;
+    // Emptied commands kept by Clear so the next frame reuses their buffers; never drawn.
+    std::vector<DrawCommand> spareCommands;
 
-    void Clear() { commands.clear(); }
+    // Empties the list (the commands' buffers are kept for reuse).
+    void Clear();
     // Appends triangles; joins the previous command when texture and clip match.
     void Add(const std::shared_ptr<Texture>& texture, const DrawVertex* vertices, int vertexCount,
              const int* indices, int indexCount, const Rect* clip = nullptr);

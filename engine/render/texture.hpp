@@ -30,6 +30,14 @@ struct Texture {
     static std::uint64_t NextUid();
 };
 
+// The widths of a sprite's edges that stay unscaled when the sprite is drawn sliced (9-slice),
+// in sprite pixels.
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    constexpr bool operator==(const SpriteBorder&) const = default;
+    constexpr bool IsZero() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+};
+
 // A region of a texture drawn as a picture. Its size in UI units is its pixel size; content
 // objects (sprite renderers) use pixelsPerUnit to convert.
 struct Sprite {
@@ -38,6 +46,7 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};  // normalised, (0, 0) bottom-left
     float pixelsPerUnit = 100;
     std::string name;
+    SpriteBorder border;  // 9-slice edges; all zero for a sprite that is never sliced
 
     Vec2 size() const { return {rect.w, rect.h}; }
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> tex, std::string name = {});

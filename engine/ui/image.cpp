@@ -1,0 +1,181 @@
+#include "engine/ui/image.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/rect_transform.hpp"
+
+namespace qw {
+namespace {
+
+UvBox SpriteUv(const Sprite* sprite) {
+    if (!sprite || !sprite->texture || sprite->texture->width <= 0 || sprite->texture->height <= 0)
+        return {};
+    const float tw = static_cast<float>(sprite->texture->width);
+    const float th = static_cast<float>(sprite->texture->height);
+    const Rect& r = sprite->rect;
+    return {r.x / tw, (r.y + r.h) / th, (r.x + r.w) / tw, r.y / th};
+}
+
+Rect FitAspect(const Rect& rect, Vec2 pivot, Vec2 spriteSize) {
+    if (spriteSize.x <= 0 || spriteSize.y <= 0 || rect.w <= 0 || rect.h <= 0) return rect;
+    const float spriteRatio = spriteSize.x / spriteSize.y;
+    const float rectRatio = rect.w / rect.h;
+    Rect r = rect;
+    if (spriteRatio > rectRatio) {
+        r.h = rect.w / spriteRatio;
+        r.y += (rect.h - r.h) * pivot.y;
+    } else {
+        r.w = rect.h * spriteRatio;
+        r.x += (rect.w - r.w) * pivot.x;
+    }
+    return r;
+}
+
+void BuildSliced(const Sprite& sprite, const Rect& rect, bool fillCenter, UiMesh& out) {
+    const UvBox uv = SpriteUv(&sprite);
+    const SpriteBorder& b = sprite.border;
+    const float tw = static_cast<float>(sprite.texture->width);
+    const float th = static_cast<float>(sprite.texture->height);
+    // Borders that do not fit shrink together.
+    float left = b.left, right = b.right, bottom = b.bottom, top = b.top;
+    if (left + right > rect.w && left + right > 0) {
+        const float k = rect.w / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > rect.h && bottom + top > 0) {
+        const float k = rect.h / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {rect.x, rect.x + left, rect.x + rect.w - right, rect.x + rect.w};
+    const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.h - top, rect.y + rect.h};
+    const float us[4] = {uv.left, uv.left + b.left / tw, uv.right - b.right / tw, uv.right};
+    const float vs[4] = {uv.bottom, uv.bottom - b.bottom / th, uv.top + b.top / th, uv.top};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            if (cell.w <= 0 || cell.h <= 0) continue;
+            out.AddQuad(cell, UvBox{us[i], vs[j], us[i + 1], vs[j + 1]});
+        }
+    }
+}
+
+Vec2 Rotate90(Vec2 v, bool clockwise) {
+    return clockwise ? Vec2{v.y, -v.x} : Vec2{-v.y, v.x};
+}
+
+// A sweep of amount (0..1) of a full turn about the centre, as a triangle fan over the
+// rectangle's outline. Angles are measured in the rectangle's normalised square, so each
+// quarter of the amount covers exactly one quadrant of the rectangle.
+void BuildRadial(const Rect& rect, const UvBox& uv, int origin, bool clockwise, float amount,
+                 UiMesh& out) {
+    static constexpr Vec2 kOrigins[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    Vec2 outline[9];
+    int n = 0;
+    Vec2 a = kOrigins[std::clamp(origin, 0, 3)];
+    outline[n++] = a;
+    float left = amount * 4;  // quadrants still to sweep
+    for (int q = 0; q < 4 && left > 0; ++q, left -= 1) {
+        const Vec2 b = Rotate90(a, clockwise);
+        const Vec2 corner = a + b;
+        if (left >= 1) {
+            outline[n++] = corner;
+            outline[n++] = b;
+        } else {
+            const float deg = left * 90;
+            if (deg < 45) {
+                outline[n++] = a + b * std::tan(deg * kDegToRad);
+            } else if (deg == 45) {
+                outline[n++] = corner;
+            } else {
+                outline[n++] = corner;
+                outline[n++] = b + a * std::tan((90 - deg) * kDegToRad);
+            }
+        }
+        a = b;
+    }
+    auto vertex = [&](Vec2 p) {
+        const float nx = (p.x + 1) * 0.5f, ny = (p.y + 1) * 0.5f;
+        return UiVertex{{rect.x + rect.w * nx, rect.y + rect.h * ny}, uv.At(nx, ny)};
+    };
+    const int base = static_cast<int>(out.vertices.size());
+    out.vertices.push_back(vertex({0, 0}));
+    for (int i = 0; i < n; ++i) out.vertices.push_back(vertex(outline[i]));
+    for (int i = 1; i < n; ++i) {
+        out.indices.push_back(base);
+        out.indices.push_back(base + i);
+        out.indices.push_back(base + i + 1);
+    }
+}
+
+void BuildFilled(const Image& image, const Rect& rect, const UvBox& uv, UiMesh& out) {
+    const float f = std::clamp(image.fillAmount, 0.f, 1.f);
+    if (f <= 0) return;
+    switch (image.fillMethod) {
+        case Image::FillMethod::Horizontal:
+            if (image.fillOrigin == Image::Right) {
+                out.AddSubQuad(rect, uv, 1 - f, 0, 1, 1);
+            } else {
+                out.AddSubQuad(rect, uv, 0, 0, f, 1);
+            }
+            break;
+        case Image::FillMethod::Vertical:
+            if (image.fillOrigin == Image::Top) {
+                out.AddSubQuad(rect, uv, 0, 1 - f, 1, 1);
+            } else {
+                out.AddSubQuad(rect, uv, 0, 0, 1, f);
+            }
+            break;
+        case Image::FillMethod::Radial360:
+            if (f >= 1) {
+                out.AddQuad(rect, uv);
+            } else {
+                BuildRadial(rect, uv, image.fillOrigin, image.fillClockwise, f, out);
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& out) {
+    const Sprite* sprite = image.sprite.get();
+    const bool textured = sprite && sprite->texture;
+    const UvBox uv = SpriteUv(textured ? sprite : nullptr);
+    Rect r = rect;
+    if (image.preserveAspect && textured && image.type != Image::Type::Sliced)
+        r = FitAspect(rect, pivot, sprite->size());
+    switch (image.type) {
+        case Image::Type::Simple:
+            out.AddQuad(r, uv);
+            break;
+        case Image::Type::Sliced:
+            if (textured && !sprite->border.IsZero()) {
+                BuildSliced(*sprite, r, image.fillCenter, out);
+            } else {
+                out.AddQuad(r, uv);
+            }
+            break;
+        case Image::Type::Filled:
+            BuildFilled(image, r, uv, out);
+            break;
+    }
+}
+
+void Image::SetNativeSize() {
+    auto* rt = rectTransform();
+    if (!rt || !sprite) return;
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, sprite->rect.w);
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, sprite->rect.h);
+}
+
+void Image::Draw(UiDrawContext& ctx) {
+    const auto* rt = rectTransform();
+    BuildImageMesh(*this, ctx.rect(), rt ? rt->pivot() : Vec2{0.5f, 0.5f}, ctx.mesh());
+    ctx.Emit(sprite ? sprite->texture : nullptr, TintedColor());
+}
+
+}  // namespace qw

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.hpp"
+#include "tests/engine/ui/draw_list_helpers.hpp"
+#include "tests/engine/ui/ui_test_scene.hpp"
+
+namespace qw {
+namespace {
+
+using test::UiScene;
+
+// The image box used below: reference (and window) x 100..300, screen y 200..300, which is
+// window y 1620..1720.
+constexpr Rect kBox{100, 200, 200, 100};
+
+Vec2 WindowPoint(Vec2 n) {  // normalised point of the box, from its lower-left corner
+    return {kBox.x + kBox.w * n.x, 1920 - (kBox.y + kBox.h * n.y)};
+}
+
+void ExpectSamePoints(std::vector<Vec2> got, std::vector<Vec2> want) {
+    auto less = [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    for (Vec2& p : got) p = {std::round(p.x * 1000) / 1000, std::round(p.y * 1000) / 1000};
+    for (Vec2& p : want) p = {std::round(p.x * 1000) / 1000, std::round(p.y * 1000) / 1000};
+    std::sort(got.begin(), got.end(), less);
+    std::sort(want.begin(), want.end(), less);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].x, want[i].x, 2e-3) << "point " << i;
+        EXPECT_NEAR(got[i].y, want[i].y, 2e-3) << "point " << i;
+    }
+}
+
+struct FillCase {
+    const char* name;
+    Image::FillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    std::vector<Vec2> outline;  // normalised box points the geometry must use (centre included)
+    float areaFraction;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ImageFill : public testing::TestWithParam<FillCase> {};
+
+TEST_P(ImageFill, CoversExactlyTheFilledPart) {
+    const FillCase& c = GetParam();
+    UiScene s;
+    Image* img = s.ImageBox("fill", kBox);
+    img->type = Image::Type::Filled;
+    img->fillMethod = c.method;
+    img->fillOrigin = c.origin;
+    img->fillClockwise = c.clockwise;
+    img->fillAmount = c.amount;
+
+    const DrawList list = test::BuildDrawList(s.world);
+    if (c.outline.empty()) {
+        EXPECT_TRUE(list.commands.empty());
+        return;
+    }
+    ASSERT_EQ(list.commands.size(), 1u);
+    std::vector<Vec2> got;
+    for (const DrawVertex& v : list.commands[0].vertices) got.push_back(v.pos);
+    std::vector<Vec2> want;
+    for (Vec2 n : c.outline) want.push_back(WindowPoint(n));
+    ExpectSamePoints(got, want);
+    EXPECT_NEAR(test::TriangleArea(list.commands[0]), c.areaFraction * kBox.w * kBox.h, 0.5);
+}
+
+const float kTan30 = std::tan(30 * kDegToRad);
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, ImageFill,
+    testing::Values(
+        FillCase{"horizontal_half_from_left",
+                 Image::FillMethod::Horizontal,
+                 Image::Left,
+                 true,
+                 0.5f,
+                 {{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}},
+                 0.5f},
+        FillCase{"horizontal_quarter_from_right",
+                 Image::FillMethod::Horizontal,
+                 Image::Right,
+                 true,
+                 0.25f,
+                 {{0.75f, 0}, {1, 0}, {1, 1}, {0.75f, 1}},
+                 0.25f},
+        FillCase{"vertical_half_from_bottom",
+                 Image::FillMethod::Vertical,
+                 Image::Bottom,
+                 true,
+                 0.5f,
+                 {{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}},
+                 0.5f},
+        FillCase{"vertical_from_top",
+                 Image::FillMethod::Vertical,
+                 Image::Top,
+                 true,
+                 0.25f,
+                 {{0, 0.75f}, {1, 0.75f}, {1, 1}, {0, 1}},
+                 0.25f},
+        FillCase{"radial_quarter_clockwise_from_bottom",
+                 Image::FillMethod::Radial360,
+                 Image::Bottom360,
+                 true,
+                 0.25f,
+                 {{0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {0, 0.5f}},
+                 0.25f},
+        FillCase{"radial_quarter_counterclockwise_from_bottom",
+                 Image::FillMethod::Radial360,
+                 Image::Bottom360,
+                 false,
+                 0.25f,
+                 {{0.5f, 0.5f}, {0.5f, 0}, {1, 0}, {1, 0.5f}},
+                 0.25f},
+        FillCase{"radial_half_from_top",
+                 Image::FillMethod::Radial360,
+                 Image::Top360,
+                 true,
+                 0.5f,
+                 {{0.5f, 0.5f}, {0.5f, 1}, {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}},
+                 0.5f},
+        FillCase{"radial_three_quarters_from_left",
+                 Image::FillMethod::Radial360,
+                 Image::Left360,
+                 true,
+                 0.75f,
+                 {{0.5f, 0.5f}, {0, 0.5f}, {0, 1}, {0.5f, 1}, {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}},
+                 0.75f},
+        FillCase{"radial_eighth_ends_on_a_corner",
+                 Image::FillMethod::Radial360,
+                 Image::Bottom360,
+                 true,
+                 0.125f,
+                 {{0.5f, 0.5f}, {0.5f, 0}, {0, 0}},
+                 0.125f},
+        FillCase{"radial_thirty_degrees",
+                 Image::FillMethod::Radial360,
+                 Image::Bottom360,
+                 true,
+                 1.f / 12,
+                 {{0.5f, 0.5f}, {0.5f, 0}, {0.5f - kTan30 / 2, 0}},
+                 kTan30 / 8},
+        FillCase{"radial_full",
+                 Image::FillMethod::Radial360,
+                 Image::Bottom360,
+                 true,
+                 1,
+                 {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                 1},
+        FillCase{"radial_empty", Image::FillMethod::Radial360, Image::Bottom360, true, 0, {}, 0},
+        FillCase{"amount_above_one_is_full",
+                 Image::FillMethod::Horizontal,
+                 Image::Left,
+                 true,
+                 1.5f,
+                 {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                 1}),
+    [](const testing::TestParamInfo<FillCase>& i) { return std::string(i.param.name); });
+
+SpritePtr MakeSprite(int texW, int texH, Rect rect, SpriteBorder border = {}) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Texture::Create(texW, texH, "atlas");
+    sprite->rect = rect;
+    sprite->border = border;
+    return sprite;
+}
+
+const DrawVertex* VertexAt(const DrawCommand& c, Vec2 pos) {
+    for (const DrawVertex& v : c.vertices)
+        if (std::fabs(v.pos.x - pos.x) < 1e-3f && std::fabs(v.pos.y - pos.y) < 1e-3f) return &v;
+    return nullptr;
+}
+
+TEST(ImageSprite, TextureCoordinatesFollowTheSpriteRectAndTheFill) {
+    UiScene s;
+    Image* img = s.ImageBox("img", kBox);
+    img->sprite = MakeSprite(400, 200, {100, 50, 200, 100});  // u 0.25..0.75, v 0.25..0.75
+    img->type = Image::Type::Filled;
+    img->fillMethod = Image::FillMethod::Horizontal;
+    img->fillAmount = 0.5f;
+
+    const DrawList list = test::BuildDrawList(s.world);
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].texture, img->sprite->texture);
+    const DrawVertex* bottomLeft = VertexAt(list.commands[0], WindowPoint({0, 0}));
+    const DrawVertex* topMiddle = VertexAt(list.commands[0], WindowPoint({0.5f, 1}));
+    ASSERT_TRUE(bottomLeft && topMiddle);
+    EXPECT_FLOAT_EQ(bottomLeft->uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(bottomLeft->uv.y, 0.75f);  // the sprite's bottom row
+    EXPECT_FLOAT_EQ(topMiddle->uv.x, 0.5f);
+    EXPECT_FLOAT_EQ(topMiddle->uv.y, 0.25f);
+}
+
+TEST(ImageSprite, SlicedKeepsTheBordersAndStretchesTheMiddle) {
+    UiScene s;
+    Image* img = s.ImageBox("panel", kBox);
+    img->sprite = MakeSprite(30, 30, {0, 0, 30, 30}, {10, 10, 10, 10});
+    img->type = Image::Type::Sliced;
+
+    const DrawList list = test::BuildDrawList(s.world);
+    ASSERT_EQ(list.commands.size(), 1u);
+    const DrawCommand& c = list.commands[0];
+    EXPECT_EQ(c.vertices.size(), 36u);  // nine quads
+    // The inner corner of the lower-left cell sits 10 units in, with the sprite's 1/3 uv.
+    const DrawVertex* inner = VertexAt(c, {kBox.x + 10, 1920 - (kBox.y + 10)});
+    ASSERT_TRUE(inner);
+    EXPECT_FLOAT_EQ(inner->uv.x, 1.f / 3);
+    EXPECT_FLOAT_EQ(inner->uv.y, 2.f / 3);
+    EXPECT_TRUE(VertexAt(c, {kBox.x + kBox.w - 10, 1920 - (kBox.y + kBox.h - 10)}));
+    EXPECT_NEAR(test::TriangleArea(c), kBox.w * kBox.h, 0.5);
+
+    img->fillCenter = false;
+    EXPECT_EQ(test::BuildDrawList(s.world).commands[0].vertices.size(), 32u);
+}
+
+TEST(ImageSprite, SlicedBordersShrinkWhenTheRectangleIsTooSmall) {
+    UiScene s;
+    Image* img = s.ImageBox("small", {100, 200, 10, 40});
+    img->sprite = MakeSprite(30, 30, {0, 0, 30, 30}, {10, 0, 10, 0});
+    img->type = Image::Type::Sliced;
+
+    const DrawList list = test::BuildDrawList(s.world);
+    const DrawCommand& c = list.commands.at(0);
+    // Left and right halves of 5 units each; no middle column.
+    EXPECT_TRUE(VertexAt(c, {105, 1920 - 200}));
+    EXPECT_EQ(c.vertices.size(), 8u);
+    EXPECT_NEAR(test::TriangleArea(c), 400, 0.5);
+}
+
+TEST(ImageSprite, PreserveAspectFitsTheSpriteByThePivot) {
+    UiScene s;
+    Image* img = s.ImageBox("photo", {100, 200, 200, 200});
+    img->sprite = MakeSprite(100, 50, {0, 0, 100, 50});
+    img->preserveAspect = true;
+
+    const DrawList list = test::BuildDrawList(s.world);
+    std::vector<Vec2> got;
+    for (const DrawVertex& v : list.commands.at(0).vertices) got.push_back(v.pos);
+    // 200 x 100 inside 200 x 200, placed at the bottom by the box's (0, 0) pivot.
+    ExpectSamePoints(got, {{100, 1720}, {300, 1720}, {300, 1620}, {100, 1620}});
+}
+
+}  // namespace
+}  // namespace qw
