@@ -11,22 +11,22 @@ namespace qw {
 namespace {
 
 using test::EventLog;
-using test::Recorder;
+using test::PointerRecorder;
 using Log = std::vector<std::string>;
 
 struct Delivery : testing::Test {
     test::UiScene s;
     EventLog log;
 
-    Recorder* Target(GameObject& parent, const char* name, Rect r) {
-        return s.ImageBox(parent, name, r)->gameObject().AddComponent<Recorder>(log);
+    PointerRecorder* Target(GameObject& parent, const char* name, Rect r) {
+        return s.ImageBox(parent, name, r)->gameObject().AddComponent<PointerRecorder>(log);
     }
-    Recorder* Target(const char* name, Rect r) { return Target(s.root(), name, r); }
+    PointerRecorder* Target(const char* name, Rect r) { return Target(s.root(), name, r); }
 };
 
 TEST_F(Delivery, TheInnermostHandlerUnderTheFingerTakesPressReleaseAndTap) {
-    Recorder* outer = Target("outer", {0, 0, 500, 500});
-    Recorder* inner = Target(outer->gameObject(), "inner", {100, 100, 200, 200});
+    PointerRecorder* outer = Target("outer", {0, 0, 500, 500});
+    PointerRecorder* inner = Target(outer->gameObject(), "inner", {100, 100, 200, 200});
     s.ImageBox(inner->gameObject(), "leaf", {0, 0, 50, 50});  // a raycast target, no handlers
 
     s.Tap({120, 120});  // on the leaf
@@ -37,7 +37,7 @@ TEST_F(Delivery, TheInnermostHandlerUnderTheFingerTakesPressReleaseAndTap) {
 
 TEST_F(Delivery, PressAndTapGoToTheirOwnInnermostHandlers) {
     // A picture takes presses and taps; a hotspot inside it takes taps only.
-    Recorder* picture = Target("picture", {0, 0, 500, 500});
+    PointerRecorder* picture = Target("picture", {0, 0, 500, 500});
     s.ImageBox(picture->gameObject(), "hotspot", {100, 100, 50, 50})
         ->gameObject()
         .AddComponent<test::ClickRecorder>(log);
@@ -65,7 +65,7 @@ TEST_F(Delivery, ATapNeedsPressAndReleaseOnTheSameClickHandler) {
 }
 
 TEST_F(Delivery, TheEventCarriesPressAndPointerObjects) {
-    Recorder* button = Target("button", {0, 0, 100, 100});
+    PointerRecorder* button = Target("button", {0, 0, 100, 100});
     GameObject* label = &s.ImageBox(button->gameObject(), "label", {10, 10, 50, 50})->gameObject();
     s.Frame([](Input& in) { in.TouchDown(3, {20, 20}); });
     s.Frame([](Input& in) { in.TouchMove(3, {30, 25}); });
@@ -96,7 +96,7 @@ class BlockingTap : public Delivery, public testing::WithParamInterface<Blocker>
 
 TEST_P(BlockingTap, DecidesWhetherTheTopObjectOrTheOneBelowTakesIt) {
     Target("below", {0, 0, 200, 200});
-    Recorder* top = Target("top", {0, 0, 200, 200});
+    PointerRecorder* top = Target("top", {0, 0, 200, 200});
     GetParam().apply(*top->gameObject().GetComponent<Image>());
 
     s.Tap({50, 50});
@@ -136,7 +136,7 @@ TEST_F(Delivery, ARectMaskHidesTheSpilledPartFromPointers) {
 }
 
 TEST_F(Delivery, AnObjectHiddenWhilePressedGetsNeitherReleaseNorTap) {
-    Recorder* button = Target("button", {0, 0, 100, 100});
+    PointerRecorder* button = Target("button", {0, 0, 100, 100});
     s.Frame([](Input& in) { in.TouchDown(0, {50, 50}); });
     button->gameObject().SetActive(false);
     s.Frame([](Input& in) { in.TouchUp(0, {50, 50}); });
@@ -145,7 +145,7 @@ TEST_F(Delivery, AnObjectHiddenWhilePressedGetsNeitherReleaseNorTap) {
 
 TEST_F(Delivery, HandlersThatDestroyObjectsEndTheirDeliveryQuietly) {
     // The press handler destroys its own object: no release, no tap, nothing left behind.
-    Recorder* self = Target("self", {0, 0, 100, 100});
+    PointerRecorder* self = Target("self", {0, 0, 100, 100});
     self->onDown = [&, obj = &self->gameObject()] { s.world.Destroy(obj); };
     s.Frame([](Input& in) { in.TouchDown(0, {50, 50}); });
     s.Frame([](Input& in) { in.TouchUp(0, {50, 50}); });
@@ -155,9 +155,9 @@ TEST_F(Delivery, HandlersThatDestroyObjectsEndTheirDeliveryQuietly) {
     // Two handlers on one object: the first one's tap destroys the object, the second is
     // skipped. The tap handler also destroys a parent that takes taps.
     log.clear();
-    Recorder* parent = Target("parent", {0, 0, 300, 300});
-    Recorder* first = Target(parent->gameObject(), "twice", {0, 0, 100, 100});
-    first->gameObject().AddComponent<Recorder>(log);
+    PointerRecorder* parent = Target("parent", {0, 0, 300, 300});
+    PointerRecorder* first = Target(parent->gameObject(), "twice", {0, 0, 100, 100});
+    first->gameObject().AddComponent<PointerRecorder>(log);
     first->onClick = [&, obj = &parent->gameObject()] { s.world.Destroy(obj); };
     s.Tap({50, 50});
     EXPECT_EQ(log, (Log{"twice:down", "twice:down", "twice:up", "twice:up", "twice:click"}));
@@ -165,7 +165,7 @@ TEST_F(Delivery, HandlersThatDestroyObjectsEndTheirDeliveryQuietly) {
 }
 
 TEST_F(Delivery, AFingersTapCanRemoveAnotherFingersTargetInTheSameFrame) {
-    Recorder* closer = Target("closer", {0, 0, 100, 100});
+    PointerRecorder* closer = Target("closer", {0, 0, 100, 100});
     Target("other", {200, 0, 100, 100});
     closer->onClick = [&] { s.root().Find("other")->SetActive(false); };
     s.Frame([](Input& in) {
@@ -204,7 +204,7 @@ TEST_F(Delivery, ACancelledTouchIsReleasedWithoutATap) {
 TEST_F(Delivery, APressOutsideTheUiReachesNoHandler) {
     test::UiScene wide(1440, 1920);  // bars of 180 pixels on the left and right
     EventLog wideLog;
-    wide.ImageBox("full", {0, 0, 1080, 1920})->gameObject().AddComponent<Recorder>(wideLog);
+    wide.ImageBox("full", {0, 0, 1080, 1920})->gameObject().AddComponent<PointerRecorder>(wideLog);
     wide.Tap({100, 500});  // in the left bar
     wide.Tap({200, 500});
     EXPECT_EQ(wideLog, (Log{"full:down", "full:up", "full:click"}));

@@ -18,12 +18,12 @@ inline std::string Entry(const Component& c, const char* what, const PointerEven
 }
 
 // Takes presses, releases and taps.
-class Recorder : public Component,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler {
+class PointerRecorder : public Component,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IPointerClickHandler {
   public:
-    explicit Recorder(EventLog& log) : log_(log) {}
+    explicit PointerRecorder(EventLog& log) : log_(log) {}
     std::function<void()> onDown, onClick;
     PointerEventData lastClick;
 

@@ -18,7 +18,7 @@ struct ButtonScene {
 
     ButtonScene() {
         panel = s.Box("panel", {0, 0, 500, 500});
-        panel->AddComponent<test::Recorder>(log);
+        panel->AddComponent<test::PointerRecorder>(log);
         Image* img = s.ImageBox(*panel, "button", {0, 0, 100, 100});
         button = img->gameObject().AddComponent<Button>();
         button->onClick.Add([this] { ++clicks; });
