@@ -16,12 +16,7 @@ float FloatTrack::Sample(float time) const {
     if (interpolation == Interpolation::Step || span <= 0) return k0.value;
     const float s = (time - k0.time) / span;
     if (interpolation == Interpolation::Linear) return k0.value + (k1.value - k0.value) * s;
-    const float s2 = s * s, s3 = s2 * s;
-    const float h00 = 2 * s3 - 3 * s2 + 1;
-    const float h10 = s3 - 2 * s2 + s;
-    const float h01 = -2 * s3 + 3 * s2;
-    const float h11 = s3 - s2;
-    return h00 * k0.value + h10 * span * k0.outTangent + h01 * k1.value + h11 * span * k1.inTangent;
+    return HermiteSegment(k0, k1, time);
 }
 
 void SmoothTangents(std::vector<Keyframe>& keys) {

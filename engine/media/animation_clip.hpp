@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/texture.hpp"
+#include "engine/tween/curve.hpp"  // Keyframe: tangents are used by Curve tracks only
 
 namespace qw {
 
@@ -20,13 +21,6 @@ class Resources;
 
 enum class AnimProperty { PositionX, PositionY, ScaleX, ScaleY, Rotation, Alpha };
 enum class Interpolation { Step, Linear, Curve };
-
-struct Keyframe {
-    float time = 0;
-    float value = 0;
-    float inTangent = 0;   // slope (value per second) arriving at the key; Curve only
-    float outTangent = 0;  // slope leaving the key; Curve only
-};
 
 struct FloatTrack {
     std::string path;

@@ -38,7 +38,12 @@ float AnimationCurve::Evaluate(float time) const {
     auto next = std::upper_bound(keys_.begin(), keys_.end(), Keyframe{time, 0, 0, 0}, EarlierKey);
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;
+    return HermiteSegment(k0, k1, time);
+}
+
+float HermiteSegment(const Keyframe& k0, const Keyframe& k1, float time) {
     const float span = k1.time - k0.time;
+    if (span <= 0) return k0.value;
     const float u = (time - k0.time) / span;
     const float u2 = u * u;
     const float u3 = u2 * u;

@@ -13,6 +13,9 @@ struct Keyframe {
     float outTangent = 0;  // slope leaving the key
 };
 
+// The cubic Hermite value between two keys at a time within [k0.time, k1.time].
+float HermiteSegment(const Keyframe& k0, const Keyframe& k1, float time);
+
 class AnimationCurve {
   public:
     AnimationCurve() = default;
