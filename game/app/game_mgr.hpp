@@ -1,0 +1,50 @@
+#pragma once
+// The game manager of the main scene: decides which level is played, runs the start of a
+// level (clouds, comic, load, show, start the clock), owns the one live level and answers
+// its completion and timeout.
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/template.hpp"
+
+namespace qw::game {
+
+class Level;
+
+class GameMgr : public Component {
+  public:
+    static GameMgr* ins;  // set when the object is created
+
+    int testChapterId = 0;  // overrides of the level to load; 0: none
+    int testLevelId = 0;
+
+    // The level template: a builder and its inactive sample standing in the scene.
+    Template pLevel;
+    GameObject* pLevelSample = nullptr;
+
+    // The live copy being played, or nullptr.
+    Level* curLevel() const { return curLevel_.get(); }
+
+    void StartLevel();
+    void StartLevel(int chapterId, int levelId);
+    void Replay();
+    void LoadLevel();
+    void UnloadLevel();
+
+  protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+  private:
+    void OnLevelTimeout();
+    void OnCompleteLevel();
+    void StartTutorial();
+    void EndTutorial();
+    void LogStartLevel();
+    void LogFailLevel();
+    void LogCompleteLevel();
+
+    Handle<Level> curLevel_;
+};
+
+}  // namespace qw::game
