@@ -246,7 +246,8 @@ class LevelRules {
                 "change at " + info.region.box.Describe() + " for " +
                     level_.points[static_cast<std::size_t>(info.owner)].Label() +
                     " vanishes for colour-blind players (" + visions +
-                    " vision): it changes hue but hardly lightness",
+                    " vision): too little of it differs clearly there; change its lightness, not "
+                    "only its hue",
                 info.owner, i, info.region.box);
         }
     }
