@@ -41,17 +41,22 @@ std::string GuessKind(const Image& a, const Image& b, const ChangedRegion& regio
                 ring.push_back(ToLab(a.at(x, y)));
     if (ring.size() < 8) return "";
     const Lab surroundings = MedianLab(ring);
-    int standsA = 0, standsB = 0;
+    // Fractions of the pixels where either picture shows something.
+    int standsA = 0, standsB = 0, either = 0;
     for (int p : region.changed) {
         const auto i = static_cast<std::size_t>(p);
-        if (DeltaE(ToLab(a.pixels[i]), surroundings) > kStandsOut) ++standsA;
-        if (DeltaE(ToLab(b.pixels[i]), surroundings) > kStandsOut) ++standsB;
+        const bool inA = DeltaE(ToLab(a.pixels[i]), surroundings) > kStandsOut;
+        const bool inB = DeltaE(ToLab(b.pixels[i]), surroundings) > kStandsOut;
+        standsA += inA ? 1 : 0;
+        standsB += inB ? 1 : 0;
+        either += inA || inB ? 1 : 0;
     }
-    const double n = static_cast<double>(region.changed.size());
-    const double fa = standsA / n, fb = standsB / n;
-    if (fa > 0.6 && fb < 0.2) return "removed";
-    if (fb > 0.6 && fa < 0.2) return "added";
-    if (fa > 0.8 && fb > 0.8) return "recoloured";
+    if (either == 0) return "";
+    const double fa = standsA / static_cast<double>(either);
+    const double fb = standsB / static_cast<double>(either);
+    if (fa >= 0.8 && fb <= 0.2) return "removed";
+    if (fb >= 0.8 && fa <= 0.2) return "added";
+    if (fa >= 0.8 && fb >= 0.8) return "recoloured";
     return "";
 }
 
