@@ -126,15 +126,18 @@ class Session {
         return &*roots_;
     }
 
-    // The outline file: --book, else "book/book" under the roots, else above the first level.
+    // The outline file: --book, else "book/book" under the roots, else above the first level
+    // named.
     std::optional<std::string> BookFile() {
         if (o_.book) return o_.book;
         if (!o_.roots.empty()) {
             if (auto found = Roots()->Resolve("book/book", {".json"})) return found;
             return std::nullopt;
         }
-        if (!o_.levels.empty() && IsRegularFile(o_.levels.front())) {
-            std::string dir = Parent(o_.levels.front());
+        const std::string first =
+            o_.preview ? *o_.preview : (o_.levels.empty() ? "" : o_.levels.front());
+        if (IsRegularFile(first)) {
+            std::string dir = Parent(first);
             for (int depth = 0; depth < 64; ++depth) {
                 if (IsRegularFile(dir + "/book/book.json")) return dir + "/book/book.json";
                 const std::string up = Parent(dir);

@@ -44,15 +44,58 @@ PixelBox Shift(PixelBox box, int dy) {
     return {box.x0, box.y0 + dy, box.x1, box.y1 + dy};
 }
 
-void DrawLabel(Image& image, int x, int y, const std::string& text, const PixelBox& panel) {
-    const PixelSize size = TextSize(text, 2);
-    PixelBox back{x, y, x + size.width + 6, y + size.height + 4};
-    // Keep the label inside its picture where it fits.
+// A label on a dark plate with its bottom-left corner at (x, bottom), moved into the panel
+// where it would stick out.
+void DrawLabel(Image& image, int x, int bottom, const std::string& text, int scale,
+               const PixelBox& panel) {
+    const PixelSize size = TextSize(text, scale);
+    PixelBox back{x, bottom - size.height - 2 * scale, x + size.width + 3 * scale, bottom};
     const int dx = std::min(0, panel.x1 - back.x1) + std::max(0, panel.x0 - back.x0);
     const int dy = std::min(0, panel.y1 - back.y1) + std::max(0, panel.y0 - back.y0);
     back = {back.x0 + dx, back.y0 + dy, back.x1 + dx, back.y1 + dy};
     FillRect(image, back.Intersect(panel), kLabelBack);
-    DrawText(image, back.x0 + 3, back.y0 + 2, text, 2, kLabelText);
+    DrawText(image, back.x0 + 2 * scale, back.y0 + scale, text, scale, kLabelText);
+}
+
+}  // namespace
+
+namespace {
+
+// The font's strokes for a line of printable ASCII, as boxes in font pixels.
+std::vector<PixelBox> Strokes(std::string text) {
+    // 270 bytes of vertices per character are plenty (the font's own advice).
+    std::vector<char> buffer(text.size() * 300 + 300);
+    unsigned char rgba[4] = {255, 255, 255, 255};
+    const int quads = stb_easy_font_print(0, 0, text.data(), rgba, buffer.data(),
+                                          static_cast<int>(buffer.size()));
+    constexpr std::size_t kVertex = 16;  // x, y, z floats and four colour bytes
+    std::vector<PixelBox> boxes;
+    for (int q = 0; q < quads; ++q) {
+        PixelBox box = PixelBox::Nothing();
+        for (std::size_t v = 0; v < 4; ++v) {
+            float px = 0, py = 0;
+            const char* vertex = buffer.data() + (static_cast<std::size_t>(q) * 4 + v) * kVertex;
+            std::memcpy(&px, vertex, sizeof(float));
+            std::memcpy(&py, vertex + sizeof(float), sizeof(float));
+            const int x = static_cast<int>(px), y = static_cast<int>(py);
+            box.x0 = std::min(box.x0, x), box.y0 = std::min(box.y0, y);
+            box.x1 = std::max(box.x1, x), box.y1 = std::max(box.y1, y);
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// The height of a line in font pixels: the lowest stroke of any character.
+int LineHeight() {
+    static const int height = [] {
+        std::string all;
+        for (char c = 32; c < 127; ++c) all += c;
+        int h = 0;
+        for (const PixelBox& b : Strokes(all)) h = std::max(h, b.y1);
+        return h;
+    }();
+    return height;
 }
 
 }  // namespace
@@ -60,33 +103,15 @@ void DrawLabel(Image& image, int x, int y, const std::string& text, const PixelB
 PixelSize TextSize(const std::string& text, int scale) {
     std::string s = Printable(text);
     if (s.empty()) return {0, 0};
-    return {stb_easy_font_width(s.data()) * scale, 7 * scale};
+    return {stb_easy_font_width(s.data()) * scale, LineHeight() * scale};
 }
 
 void DrawText(Image& image, int x, int y, const std::string& text, int scale, Rgb colour) {
-    std::string s = Printable(text);
+    const std::string s = Printable(text);
     if (s.empty()) return;
-    // 270 bytes of vertices per character are plenty (the font's own advice).
-    std::vector<char> buffer(s.size() * 300 + 300);
-    unsigned char rgba[4] = {255, 255, 255, 255};
-    const int quads =
-        stb_easy_font_print(0, 0, s.data(), rgba, buffer.data(), static_cast<int>(buffer.size()));
-    constexpr std::size_t kVertex = 16;  // x, y, z floats and four colour bytes
-    for (int q = 0; q < quads; ++q) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (std::size_t v = 0; v < 4; ++v) {
-            float px = 0, py = 0;
-            const char* vertex = buffer.data() + (static_cast<std::size_t>(q) * 4 + v) * kVertex;
-            std::memcpy(&px, vertex, sizeof(float));
-            std::memcpy(&py, vertex + sizeof(float), sizeof(float));
-            x0 = std::min(x0, px), y0 = std::min(y0, py);
-            x1 = std::max(x1, px), y1 = std::max(y1, py);
-        }
-        FillRect(image,
-                 {x + static_cast<int>(x0) * scale, y + static_cast<int>(y0) * scale,
-                  x + static_cast<int>(x1) * scale, y + static_cast<int>(y1) * scale},
+    for (const PixelBox& b : Strokes(s))
+        FillRect(image, {x + b.x0 * scale, y + b.y0 * scale, x + b.x1 * scale, y + b.y1 * scale},
                  colour);
-    }
 }
 
 Image DrawPreview(const Image& a, const Image& b, const LevelTemplate* level,
@@ -108,6 +133,8 @@ Image DrawPreview(const Image& a, const Image& b, const LevelTemplate* level,
     }
     const PixelBox panels[] = {{0, 0, a.width, a.height},
                                {0, a.height, b.width, a.height + b.height}};
+    // Labels stay readable on the phone-sized pictures and small on small ones.
+    const int scale = std::max(1, out.width / 520);
     for (const PixelBox& panel : panels) {
         const int dy = panel.y0;
         for (std::size_t i = 0; i < check.regions.size(); ++i) {
@@ -125,14 +152,14 @@ Image DrawPreview(const Image& a, const Image& b, const LevelTemplate* level,
                 const std::string en = Printable(level->points[k].enName);
                 if (!en.empty()) label += " " + en;
             }
-            DrawLabel(out, box.x0 + 4, box.y0 + 4, label, panel);
+            DrawLabel(out, box.x0, box.y0, label, scale, panel);
         }
     }
     const std::size_t n = check.issues.size();
     const std::string headline =
         title + (n == 0 ? ": fair"
                         : ": UNFAIR, " + std::to_string(n) + (n == 1 ? " problem" : " problems"));
-    DrawLabel(out, 4, 4, headline, panels[0]);
+    DrawLabel(out, 0, 0, headline, scale, panels[0]);
     return out;
 }
 
