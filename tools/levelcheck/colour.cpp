@@ -32,10 +32,28 @@ const std::array<float, 256>& LinearTable() {
     return table;
 }
 
+float ExactLabCurve(double t) {
+    constexpr double kEpsilon = 216.0 / 24389.0;
+    constexpr double kKappa = 24389.0 / 27.0;
+    return static_cast<float>(t > kEpsilon ? std::cbrt(t) : (kKappa * t + 16.0) / 116.0);
+}
+
+// The CIELAB curve, interpolated from a table over 0..1 (the range of sRGB colours); the
+// error is far below a thousandth of a lightness unit.
 float LabCurve(float t) {
-    constexpr float kEpsilon = 216.0f / 24389.0f;
-    constexpr float kKappa = 24389.0f / 27.0f;
-    return t > kEpsilon ? std::cbrt(t) : (kKappa * t + 16.0f) / 116.0f;
+    constexpr int kSteps = 8192;
+    static const std::vector<float> table = [] {
+        std::vector<float> v(kSteps + 2);
+        for (int i = 0; i <= kSteps + 1; ++i)
+            v[static_cast<std::size_t>(i)] = ExactLabCurve(static_cast<double>(i) / kSteps);
+        return v;
+    }();
+    if (!(t >= 0.0f && t <= 1.0f)) return ExactLabCurve(t);
+    const float pos = t * kSteps;
+    const int i = static_cast<int>(pos);
+    const float f = pos - static_cast<float>(i);
+    const auto u = static_cast<std::size_t>(i);
+    return table[u] + (table[u + 1] - table[u]) * f;
 }
 
 }  // namespace
@@ -73,25 +91,14 @@ Rgb ToSrgb(LinearRgb colour) {
 }
 
 LinearRgb Simulate(LinearRgb c, Vision vision) {
-    const Matrix* m = nullptr;
-    switch (vision) {
-        case Vision::Normal:
-            return c;
-        case Vision::Protan:
-            m = &kProtan;
-            break;
-        case Vision::Deutan:
-            m = &kDeutan;
-            break;
-        case Vision::Tritan:
-            m = &kTritan;
-            break;
-    }
-    auto row = [&](std::size_t i) {
-        const auto& r = (*m)[i];
+    if (vision == Vision::Normal) return c;
+    const Matrix& m = vision == Vision::Protan   ? kProtan
+                      : vision == Vision::Deutan ? kDeutan
+                                                 : kTritan;
+    auto row = [&c](const std::array<float, 3>& r) {
         return std::clamp(r[0] * c.r + r[1] * c.g + r[2] * c.b, 0.0f, 1.0f);
     };
-    return {row(0), row(1), row(2)};
+    return {row(m[0]), row(m[1]), row(m[2])};
 }
 
 Lab ToLab(LinearRgb c) {

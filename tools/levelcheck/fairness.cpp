@@ -47,6 +47,13 @@ ClearPart ClearPixels(const DifferenceMap& map, const std::vector<int>& pixels, 
     return part;
 }
 
+Image Crop(const Image& image, const PixelBox& box) {
+    Image out(box.Width(), box.Height());
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) out.at(x, y) = image.at(box.x0 + x, box.y0 + y);
+    return out;
+}
+
 bool Visible(const ClearPart& part, const PictureThresholds& t) {
     return part.pixels > 0 && part.pixels >= t.minArea - 1e-9 &&
            std::max(part.box.Width(), part.box.Height()) >= t.minExtent - 1e-9;
@@ -227,14 +234,10 @@ class LevelRules {
                     Num(info.contrast, 1) + "); " + Needs(),
                 info.owner, static_cast<int>(i), info.region.box);
         }
-        if (seen.empty()) return;
-        for (Vision v : kColourBlindVisions) {
-            const DifferenceMap map = ComputeDifference(a_, b_, v, settings_.detect);
-            for (int i : seen) {
-                RegionInfo& info = out_.regions[static_cast<std::size_t>(i)];
-                if (!Visible(ClearPixels(map, info.region.footprint, t_.minContrast), t_))
-                    info.lostFor.push_back(v);
-            }
+        for (int i : seen) {
+            RegionInfo& info = out_.regions[static_cast<std::size_t>(i)];
+            for (Vision v : kColourBlindVisions)
+                if (!Visible(ClearPartFor(info.region.footprint, v), t_)) info.lostFor.push_back(v);
         }
         for (int i : seen) {
             const RegionInfo& info = out_.regions[static_cast<std::size_t>(i)];
@@ -250,6 +253,24 @@ class LevelRules {
                     "only its hue",
                 info.owner, i, info.region.box);
         }
+    }
+
+    // The clearly differing part of the given pixels for a player of the given vision. Only the
+    // pixels' surroundings are compared: as far out as smoothing and shift tolerance reach.
+    ClearPart ClearPartFor(const std::vector<int>& pixels, Vision vision) const {
+        PixelBox box = PixelBox::Nothing();
+        for (int p : pixels) box.Extend(p % a_.width, p / a_.width);
+        const int margin = settings_.detect.blurPasses + settings_.detect.shiftTolerance + 1;
+        box =
+            PixelBox{box.x0 - margin, box.y0 - margin, box.x1 + margin, box.y1 + margin}.Intersect(
+                {0, 0, a_.width, a_.height});
+        const DifferenceMap map =
+            ComputeDifference(Crop(a_, box), Crop(b_, box), vision, settings_.detect);
+        std::vector<int> local;
+        local.reserve(pixels.size());
+        for (int p : pixels)
+            local.push_back((p / a_.width - box.y0) * box.Width() + (p % a_.width - box.x0));
+        return ClearPixels(map, local, t_.minContrast);
     }
 
     const LevelTemplate& level_;
