@@ -362,6 +362,7 @@ std::string UsageText() {
            "  levelcheck [options] LEVEL...        check levels (template files or resource\n"
            "                                       paths like book/chapter1/level3)\n"
            "  levelcheck --book BOOK.json [options] check every level of the book\n"
+           "  levelcheck --assets DIR [options]    check every level of DIR/book/book.json\n"
            "  levelcheck --author A.png B.png --out LEVEL.json [--name NAME]\n"
            "             [--sprite-a RES] [--sprite-b RES]\n"
            "                                       propose a level template from a picture pair\n"

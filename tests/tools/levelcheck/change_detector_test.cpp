@@ -23,6 +23,8 @@ struct NoiseCase {
     bool noise;    // independent compression-like noise on both pictures
 };
 
+void PrintTo(const NoiseCase& c, std::ostream* os) { *os << c.name; }
+
 class NoisyPair : public testing::TestWithParam<NoiseCase> {
   protected:
     void SetUp() override {
@@ -82,6 +84,8 @@ struct GapCase {
     int gap;  // pixels between two changed squares
     std::size_t regions;
 };
+
+void PrintTo(const GapCase& c, std::ostream* os) { *os << "gap " << c.gap; }
 
 class ChangeGap : public testing::TestWithParam<GapCase> {};
 
