@@ -23,7 +23,9 @@ struct NoiseCase {
     bool noise;    // independent compression-like noise on both pictures
 };
 
-void PrintTo(const NoiseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NoiseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoisyPair : public testing::TestWithParam<NoiseCase> {
   protected:
@@ -85,7 +87,9 @@ struct GapCase {
     std::size_t regions;
 };
 
-void PrintTo(const GapCase& c, std::ostream* os) { *os << "gap " << c.gap; }
+void PrintTo(const GapCase& c, std::ostream* os) {
+    *os << "gap " << c.gap;
+}
 
 class ChangeGap : public testing::TestWithParam<GapCase> {};
 
