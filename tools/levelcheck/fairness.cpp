@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace qw::levelcheck {
@@ -89,7 +90,8 @@ class LevelRules {
             info.region = std::move(r);
             out_.regions.push_back(std::move(info));
         }
-        for (std::size_t i = 0; i < out_.regions.size(); ++i) Assign(static_cast<int>(i));
+        covered_.assign(out_.hotspots.size(), false);
+        for (std::size_t i = 0; i < out_.regions.size(); ++i) Assign(static_cast<int>(i), normal);
         FindEmptyHotspots();
         CheckVisibility(normal);
     }
@@ -156,11 +158,13 @@ class LevelRules {
             }
     }
 
-    void Assign(int index) {
+    // Finds the point a region belongs to (the hotspot holding most of it), and reports the
+    // part that lies in no hotspot.
+    void Assign(int index, const DifferenceMap& normal) {
         RegionInfo& info = out_.regions[static_cast<std::size_t>(index)];
         const auto& hs = out_.hotspots;
         std::vector<int> inside(hs.size(), 0);
-        int outside = 0;
+        int outside = 0, spanned = 0;
         PixelBox outsideBox = PixelBox::Nothing();
         for (int p : info.region.changed) {
             const int x = p % a_.width, y = p / a_.width;
@@ -175,10 +179,13 @@ class LevelRules {
                 outsideBox.Extend(x, y);
             }
         }
-        for (std::size_t k = 0; k < hs.size(); ++k)
+        for (std::size_t k = 0; k < hs.size(); ++k) {
+            if (inside[k] > 0) ++spanned;
             if (inside[k] > 0 &&
                 (info.owner < 0 || inside[k] > inside[static_cast<std::size_t>(info.owner)]))
                 info.owner = static_cast<int>(k);
+        }
+        if (spanned > 1) CoverByPieces(info.region, normal);
         const std::string what = "change at " + info.region.box.Describe() + " (" +
                                  std::to_string(info.region.changed.size()) + " px)";
         if (info.owner < 0) {
@@ -194,12 +201,52 @@ class LevelRules {
         }
     }
 
+    // A region grown together from separate pieces (two changes a few pixels apart) may span
+    // hotspots: a hotspot also covers a change when it holds most of a visible piece.
+    void CoverByPieces(const ChangedRegion& region, const DifferenceMap& normal) {
+        const PixelBox box = region.box;
+        const int w = box.Width();
+        std::vector<std::uint8_t> mask(static_cast<std::size_t>(box.Area()), 0);
+        auto local = [&](int x, int y) {
+            return static_cast<std::size_t>((y - box.y0) * w + (x - box.x0));
+        };
+        for (int p : region.changed) mask[local(p % a_.width, p / a_.width)] = 1;
+        std::vector<int> piece, stack;
+        for (int p : region.changed) {
+            if (mask[local(p % a_.width, p / a_.width)] != 1) continue;
+            piece.clear();
+            stack.assign(1, p);
+            mask[local(p % a_.width, p / a_.width)] = 2;
+            while (!stack.empty()) {
+                const int q = stack.back();
+                stack.pop_back();
+                piece.push_back(q);
+                const int qx = q % a_.width, qy = q / a_.width;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = qx + dx, ny = qy + dy;
+                        if (!box.Contains(nx, ny) || mask[local(nx, ny)] != 1) continue;
+                        mask[local(nx, ny)] = 2;
+                        stack.push_back(ny * a_.width + nx);
+                    }
+            }
+            if (!Visible(ClearPixels(normal, piece, t_.minContrast), t_)) continue;
+            for (std::size_t k = 0; k < out_.hotspots.size(); ++k) {
+                const PixelBox& h = out_.hotspots[k].box;
+                std::size_t in = 0;
+                for (int q : piece) in += h.Contains(q % a_.width, q / a_.width) ? 1 : 0;
+                if (2 * in > piece.size()) covered_[k] = true;
+            }
+        }
+    }
+
     void FindEmptyHotspots() {
         std::vector<bool> owns(out_.hotspots.size(), false);
         for (const auto& r : out_.regions)
             if (r.owner >= 0) owns[static_cast<std::size_t>(r.owner)] = true;
         for (std::size_t k = 0; k < owns.size(); ++k) {
-            if (owns[k] || !inPicture_[k]) continue;  // a point off the picture is reported once
+            // A point off the picture is reported once, as such.
+            if (owns[k] || covered_[k] || !inPicture_[k]) continue;
             Add(Rule::HotspotWithoutChange,
                 Where(level_.points[k]) + ": its hotspot " + out_.hotspots[k].box.Describe() +
                     " covers no change",
@@ -280,6 +327,7 @@ class LevelRules {
     LevelCheck& out_;
     PictureThresholds t_;
     std::vector<bool> inPicture_;
+    std::vector<bool> covered_;  // the hotspot holds most of a visible piece of some change
 };
 
 }  // namespace

@@ -169,6 +169,28 @@ TEST(Fairness, HueOnlyChangeNamesTheVisionsThatLoseIt) {
               region.lostFor.end());
 }
 
+TEST(Fairness, ChangesMergedAcrossNeighbouringHotspotsCountForBoth) {
+    // Two changes 4 px apart become one region, half in each of two touching hotspots.
+    Fixture f = FairFixture();
+    FillRect(f.b, 20, 72, 33, 88, {60, 40, 30});
+    FillRect(f.b, 37, 72, 50, 88, {60, 40, 30});
+    f.points.push_back({"书", "book", 20, 80});
+    f.points.push_back({"笔", "pen", 50, 80});
+    const LevelCheck check = f.Check();
+    EXPECT_EQ(check.regions.size(), 4u);
+    EXPECT_TRUE(check.Fair()) << Describe(check);
+
+    // A hotspot that holds only a sliver of its neighbour's change still covers nothing.
+    Fixture g = FairFixture();
+    FillRect(g.b, 20, 72, 36, 88, {60, 40, 30});
+    g.points.push_back({"书", "book", 20, 80});
+    g.points.push_back({"笔", "pen", 50, 80});
+    const LevelCheck sliver = g.Check();
+    ASSERT_EQ(sliver.issues.size(), 1u) << Describe(sliver);
+    EXPECT_EQ(sliver.issues[0].rule, Rule::HotspotWithoutChange);
+    EXPECT_EQ(sliver.issues[0].point, 4);
+}
+
 TEST(Fairness, UnusableTemplateReportsOnlyTheTemplate) {
     const Fixture f = FairFixture();
     const ParsedTemplate parsed = ParseLevelTemplate("{\"name\": \"level1\", \"children\": [");
