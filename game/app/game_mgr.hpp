@@ -22,7 +22,7 @@ class GameMgr : public Component {
     GameObject* pLevelSample = nullptr;
 
     // The live copy being played, or nullptr.
-    Level* curLevel() const { return curLevel_.get(); }
+    Level* curLevel() const { return Object::IsAlive(curLevelId_) ? curLevel_ : nullptr; }
 
     void StartLevel();
     void StartLevel(int chapterId, int levelId);
@@ -44,7 +44,8 @@ class GameMgr : public Component {
     void LogFailLevel();
     void LogCompleteLevel();
 
-    Handle<Level> curLevel_;
+    Level* curLevel_ = nullptr;  // valid only while curLevelId_ resolves
+    ObjectId curLevelId_;
 };
 
 }  // namespace qw::game
