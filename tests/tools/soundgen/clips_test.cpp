@@ -63,6 +63,16 @@ TEST_F(GeneratedClips, CatalogueHoldsExactlyTheGamesClips) {
     EXPECT_EQ(made, wanted);
 }
 
+TEST_F(GeneratedClips, DocumentationListsEveryClip) {
+    std::vector<std::uint8_t> doc = test::ReadBytes(std::string(QW_SOURCE_DIR) + "/docs/art.md");
+    std::string text(doc.begin(), doc.end());
+    ASSERT_FALSE(text.empty()) << "docs/art.md is missing";
+    for (const Clip& clip : Catalogue()) {
+        std::string path = "`" + clip.folder + "/" + clip.name + "`";
+        EXPECT_NE(text.find(path), std::string::npos) << path << " is not in docs/art.md";
+    }
+}
+
 TEST_F(GeneratedClips, BuildOutputIsWhatAFreshRunMakesByteForByte) {
     for (const Clip& clip : Catalogue()) {
         const auto& onDisk = (*files_)[clip.name];
