@@ -138,6 +138,8 @@ TEST_F(GeneratedClips, MusicLoopsOverTheWholeFileWithoutASeam) {
 }
 
 TEST(GeneratedClipsInMixer, EveryClipLoadsInTheGamesAudioLibrary) {
+    // No sound card is needed to decode: the dummy driver, unless the caller chose another.
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
     for (const Clip& clip : Catalogue()) {
