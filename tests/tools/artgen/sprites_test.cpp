@@ -66,20 +66,20 @@ TEST(Sprites, BackgroundTilesSeamlesslyAndIsOpaque) {
     Pixels tile(GeneratedDir() + "/bg_wood.png");
     ASSERT_TRUE(tile.ok());
     const int w = tile.width(), h = tile.height();
-    double inside = 0.0, acrossX = 0.0, acrossY = 0.0;
+    double insideX = 0.0, insideY = 0.0, acrossX = 0.0, acrossY = 0.0;
     int opaque = 0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (tile.Alpha(x, y) == 255) ++opaque;
-            if (x + 1 < w) inside += Difference(tile.Shown(x, y), tile.Shown(x + 1, y));
+            if (x + 1 < w) insideX += Difference(tile.Shown(x, y), tile.Shown(x + 1, y));
+            if (y + 1 < h) insideY += Difference(tile.Shown(x, y), tile.Shown(x, y + 1));
         }
         acrossX += Difference(tile.Shown(w - 1, y), tile.Shown(0, y));
     }
     for (int x = 0; x < w; ++x) acrossY += Difference(tile.Shown(x, h - 1), tile.Shown(x, 0));
-    const double meanInside = inside / ((w - 1.0) * h);
     EXPECT_EQ(opaque, w * h);
-    EXPECT_LE(acrossX / h, 1.5 * meanInside + 1.0);
-    EXPECT_LE(acrossY / w, 1.5 * meanInside + 1.0);
+    EXPECT_LE(acrossX / h, 1.5 * insideX / ((w - 1.0) * h) + 1.0);
+    EXPECT_LE(acrossY / w, 1.5 * insideY / ((h - 1.0) * w) + 1.0);
 }
 
 }  // namespace
