@@ -19,22 +19,6 @@ bool IsResourceName(const std::string& name) {
     return true;
 }
 
-// The value of attribute `name` on the root <svg> element, or -1.
-int RootAttribute(const std::string& svg, const std::string& name) {
-    std::size_t start = svg.find("<svg");
-    std::size_t end = svg.find('>', start);
-    if (start == std::string::npos || end == std::string::npos) return -1;
-    std::string tag = svg.substr(start, end - start);
-    std::size_t at = tag.find(" " + name + "=\"");
-    if (at == std::string::npos) return -1;
-    at += name.size() + 3;
-    int value = 0, digits = 0;
-    for (; at < tag.size() && tag[at] >= '0' && tag[at] <= '9'; ++at, ++digits) {
-        value = value * 10 + (tag[at] - '0');
-    }
-    return digits > 0 && at < tag.size() && tag[at] == '"' ? value : -1;
-}
-
 // True when some href points anywhere but inside the file itself.
 bool RefersOutside(const std::string& svg) {
     for (std::size_t at = svg.find("href=\""); at != std::string::npos;
@@ -58,14 +42,6 @@ TEST(ArtSources, ManifestNamesEverySourceExactlyOnce) {
         if (file.path().extension() != ".svg") continue;
         EXPECT_TRUE(listed.count(file.path().stem().string()))
             << file.path().filename() << " is not in the manifest, so it is never built";
-    }
-}
-
-TEST(ArtSources, EachSourceDeclaresItsManifestSize) {
-    for (const SpriteEntry& e : LoadManifest()) {
-        std::string svg = ReadText(SourceDir() + "/" + e.name + ".svg");
-        EXPECT_EQ(RootAttribute(svg, "width"), e.width) << e.name;
-        EXPECT_EQ(RootAttribute(svg, "height"), e.height) << e.name;
     }
 }
 

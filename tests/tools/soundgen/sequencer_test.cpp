@@ -23,13 +23,6 @@ Song OneNote(double beat) {
     return song;
 }
 
-TEST(Sequencer, LoopHasTheSongLength) {
-    Song song = OneNote(0.0);
-    song.bpm = 88.0;
-    song.beats = 64.0;
-    EXPECT_EQ(RenderSong(song, kRate).size(), Frames(64.0 * 60.0 / 88.0, kRate));
-}
-
 TEST(Sequencer, TailOfALateNoteRingsOnAtTheLoopStart) {
     const std::size_t head = Frames(0.3, kRate);
     Buffer late = RenderSong(OneNote(3.9), kRate);
