@@ -62,28 +62,29 @@ AnimationClipBuilder& AnimationClipBuilder::Numbers(const std::string& path, Ani
     return *this;
 }
 
-AnimationClipBuilder& AnimationClipBuilder::Position(const std::string& path,
-                                                     const std::vector<Key2>& keys,
-                                                     Interpolation interpolation) {
+AnimationClipBuilder& AnimationClipBuilder::Pair(const std::string& path, AnimProperty xProperty,
+                                                 AnimProperty yProperty,
+                                                 const std::vector<Key2>& keys,
+                                                 Interpolation interpolation) {
     std::vector<Keyframe> xs, ys;
     for (const auto& k : keys) {
         xs.push_back({k.time, k.value.x});
         ys.push_back({k.time, k.value.y});
     }
-    Numbers(path, AnimProperty::PositionX, interpolation, std::move(xs));
-    return Numbers(path, AnimProperty::PositionY, interpolation, std::move(ys));
+    Numbers(path, xProperty, interpolation, std::move(xs));
+    return Numbers(path, yProperty, interpolation, std::move(ys));
+}
+
+AnimationClipBuilder& AnimationClipBuilder::Position(const std::string& path,
+                                                     const std::vector<Key2>& keys,
+                                                     Interpolation interpolation) {
+    return Pair(path, AnimProperty::PositionX, AnimProperty::PositionY, keys, interpolation);
 }
 
 AnimationClipBuilder& AnimationClipBuilder::Scale(const std::string& path,
                                                   const std::vector<Key2>& keys,
                                                   Interpolation interpolation) {
-    std::vector<Keyframe> xs, ys;
-    for (const auto& k : keys) {
-        xs.push_back({k.time, k.value.x});
-        ys.push_back({k.time, k.value.y});
-    }
-    Numbers(path, AnimProperty::ScaleX, interpolation, std::move(xs));
-    return Numbers(path, AnimProperty::ScaleY, interpolation, std::move(ys));
+    return Pair(path, AnimProperty::ScaleX, AnimProperty::ScaleY, keys, interpolation);
 }
 
 AnimationClipBuilder& AnimationClipBuilder::Rotation(const std::string& path,

@@ -52,6 +52,9 @@ class AnimationClipBuilder {
     std::shared_ptr<const AnimationClip> Build();
 
   private:
+    AnimationClipBuilder& Pair(const std::string& path, AnimProperty xProperty,
+                               AnimProperty yProperty, const std::vector<Key2>& keys,
+                               Interpolation interpolation);
     AnimationClipBuilder& Numbers(const std::string& path, AnimProperty property,
                                   Interpolation interpolation, std::vector<Keyframe> keys);
 

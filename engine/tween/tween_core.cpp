@@ -7,44 +7,13 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/slot_table.hpp"
 
 namespace qw {
 namespace {
 
 // Live tweens by id. Main thread only, like the object table.
-struct TweenTable {
-    struct Slot {
-        TweenCore* core = nullptr;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> slots{1};  // slot 0 stays empty: the null id
-    std::vector<std::uint32_t> free;
-
-    TweenId Add(TweenCore* core) {
-        std::uint32_t index;
-        if (!free.empty()) {
-            index = free.back();
-            free.pop_back();
-        } else {
-            index = static_cast<std::uint32_t>(slots.size());
-            slots.emplace_back();
-        }
-        slots[index].core = core;
-        return {index, slots[index].generation};
-    }
-    void Remove(TweenId id) {
-        Slot& s = slots[id.index];
-        if (s.generation != id.generation || !s.core) return;
-        s.core = nullptr;
-        ++s.generation;
-        free.push_back(id.index);
-    }
-    TweenCore* Get(TweenId id) const {
-        if (id.index == 0 || id.index >= slots.size()) return nullptr;
-        const Slot& s = slots[id.index];
-        return s.generation == id.generation ? s.core : nullptr;
-    }
-};
+using TweenTable = SlotTable<TweenCore, TweenId>;
 
 TweenTable& Table() {
     static TweenTable table;
