@@ -1,0 +1,26 @@
+#include "game/effects/ui_anim_magnifier_shake.hpp"
+
+#include <cmath>
+
+#include "engine/core/world.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace qw::game {
+
+void MagnifierShakeAni::OnShow() {
+    rect = GetComponent<RectTransform>();
+    Step(world().time().deltaTime);
+}
+
+void MagnifierShakeAni::OnUpdate() {
+    Step(world().time().deltaTime);
+}
+
+void MagnifierShakeAni::Step(float dt) {
+    time += dt * speed;
+    if (rect)
+        rect->SetAnchoredPosition(
+            {std::cos(time) * radiusX + offsetX, std::sin(time) * radiusY + offsetY});
+}
+
+}  // namespace qw::game
