@@ -9,7 +9,8 @@ namespace qw::game {
 
 void MagnifierShakeAni::OnShow() {
     rect = GetComponent<RectTransform>();
-    Step(world().time().deltaTime);
+    // At the angle it had: a show between two frames is no frame of its own.
+    Step(0);
 }
 
 void MagnifierShakeAni::OnUpdate() {

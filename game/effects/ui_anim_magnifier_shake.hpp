@@ -1,8 +1,8 @@
 #pragma once
 // A magnifier that circles an ellipse around a point below its anchor: every frame the angle
 // `time` grows by frame time x speed and the anchored position becomes
-// (cos(time) * radiusX + offsetX, sin(time) * radiusY + offsetY). The angle is kept across
-// hide and show.
+// (cos(time) * radiusX + offsetX, sin(time) * radiusY + offsetY). A show puts it at once where
+// its angle says; the angle is kept across hide and show.
 #include "engine/core/component.hpp"
 
 namespace qw {

@@ -1,5 +1,6 @@
 #include "game/effects/ui_anim_text_loading.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/text.hpp"
 

@@ -1,5 +1,6 @@
 #include "game/screens/video_aspect_fit.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "engine/media/video_clip.hpp"
 #include "engine/media/video_player.hpp"
 #include "engine/ui/rect_transform.hpp"
