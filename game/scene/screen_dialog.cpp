@@ -14,8 +14,8 @@ namespace {
 
 constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kTitleColour = Color::Rgb(0x4a2c17);
-constexpr Vec2 kPanelSize{880, 640};
-constexpr Vec2 kTitleSize{780, 160};
+constexpr Vec2 kPanelSize{920, 660};
+constexpr Vec2 kTitleSize{760, 160};
 constexpr Vec2 kTitlePosition{0, -90};  // from the panel's top edge
 constexpr Vec2 kButtonSize{460, 150};
 constexpr Vec2 kButtonPosition{0, 90};  // from the panel's bottom edge
@@ -34,7 +34,7 @@ DialogLayout BuildDialog(GameObject& parent, std::string name, std::string title
     AddImage(*panel, "ui/panel", Image::Type::Sliced);
 
     GameObject* titleBox = PlacedBox(*panel, "title", {0.5f, 1}, kTitlePosition, kTitleSize);
-    layout.title = AddLabel(*titleBox, "label", std::move(title), 84, kTitleColour);
+    layout.title = AddLabel(*titleBox, "label", std::move(title), 72, kTitleColour);
 
     GameObject* button = PlacedBox(*panel, "button", {0.5f, 0}, kButtonPosition, kButtonSize);
     AddImage(*button, "ui/button_green", Image::Type::Sliced);
