@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.hpp"
 #include "engine/media/video_player.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/button.hpp"
@@ -35,7 +34,6 @@ struct ComicScene {
         comic->ShowComic([this] { ++ends; });
     }
 
-    LogCapture log;  // the broken frame is reported
     ScreenScene scene{{{2, 3, 5}}};
     UIComicPanel* comic = BuildComicScreen(scene.ui());
     int ends = 0;

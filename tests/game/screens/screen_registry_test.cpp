@@ -137,12 +137,11 @@ TEST(InLevelScreen, TheHintButtonComesFromTheLevelsBuilderInTheScreensCorner) {
 }
 
 TEST(InLevelScreen, AHintBuilderThatMakesNoButtonIsReported) {
-    LogCapture log;
     ScreenBuildOptions options;
     options.buildHintButton = [](GameObject& parent) { parent.AddChild("nothing"); };
     Screens s(options);
     EXPECT_EQ(UIManager::Get<UIGamePanel>()->buttonHint, nullptr);
-    EXPECT_TRUE(log.HasError("UIManager/UIGamePanel/hint"));
+    EXPECT_TRUE(s.scene.log.HasError("UIManager/UIGamePanel/hint"));
 }
 
 TEST(InLevelScreen, PauseOpensThePauseScreen) {

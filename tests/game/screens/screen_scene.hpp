@@ -2,12 +2,14 @@
 // A main-scene stand-in for the screens' tests: a fresh player record on a memory store,
 // resources over a temporary folder the test writes into, recorded audio played through the
 // audio manager, the book with the chapters given, a 1080 x 1920 canvas, and the UI bindings
-// of frame animations. Frames last 1/64 s, so times add up exactly.
+// of frame animations. Frames last 1/64 s, so times add up exactly. The log is captured: the
+// layouts ask for UI art that the temporary folder does not hold.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/assets/resources.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/media/audio_source.hpp"
 #include "engine/media/recording_audio.hpp"
@@ -26,6 +28,7 @@ namespace qw::game::test {
 inline constexpr float kFrame = 1.f / 64.f;
 
 struct ScreenScene {
+    LogCapture log;
     MemoryPrefStore store;
     ScopedPrefs prefs{store};
     qw::test::TempFolder folder;
