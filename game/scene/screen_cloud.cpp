@@ -23,7 +23,7 @@ constexpr Color kFogColour = Color::Rgb(0xf3f5fa, 0);
 // How far beside its resting place a cloud waits off screen.
 constexpr float kOffScreen = 1750;
 
-struct CloudSpec {
+struct CloudPlacement {
     const char* name;
     const char* sprite;
     Vec2 spriteSize;  // the sprite's pixel size
@@ -37,7 +37,7 @@ struct CloudSpec {
 
 // Each side covers its own half and well past the middle; the fog fills what their soft
 // edges leave.
-constexpr CloudSpec kClouds[] = {
+constexpr CloudPlacement kClouds[] = {
     {"cloudL3", "ui/cloud_3", {760, 460}, 1.9f, {-250, -640}, -1, 0.70f, 1.05f, 1.60f},
     {"cloudR3", "ui/cloud_1", {1100, 640}, 1.4f, {260, -660}, 1, 0.70f, 1.05f, 1.60f},
     {"cloudL2", "ui/cloud_2", {900, 560}, 1.6f, {-300, 0}, -1, 0.65f, 1.00f, 1.55f},
@@ -64,7 +64,7 @@ std::shared_ptr<const AnimationClip> MakeCloudClip() {
     clip.Length(kCloudLength);
     clip.Track(Eased(kFog, AnimProperty::Alpha,
                      {{0, 0}, {0.3f, 0}, {kCloudCoverTime, 1}, {0.95f, 1}, {1.25f, 0}}));
-    for (const CloudSpec& c : kClouds) {
+    for (const CloudPlacement& c : kClouds) {
         const float away = c.rest.x + c.side * kOffScreen;
         clip.Track(
             Eased(c.name, AnimProperty::PositionX,
@@ -83,7 +83,7 @@ UICloudPanel* BuildCloudScreen(GameObject& parent) {
     auto* fogImage = fog->AddComponent<Image>();
     fogImage->color = kFogColour;
 
-    for (const CloudSpec& c : kClouds) {
+    for (const CloudPlacement& c : kClouds) {
         GameObject* cloud = PlacedBox(*root, c.name, {0.5f, 0.5f}, c.rest, c.spriteSize * c.scale);
         // Clouds of the right side face the other way.
         if (c.side > 0) cloud->transform().SetLocalScale({-1, 1, 1});
