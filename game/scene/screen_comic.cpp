@@ -1,0 +1,52 @@
+#include "game/scene/screen_comic.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/media/video_player.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/raw_image.hpp"
+#include "game/scene/screen_widgets.hpp"
+#include "game/screens/ui_comic_panel.hpp"
+#include "game/screens/video_aspect_fit.hpp"
+
+namespace qw::game {
+
+namespace {
+
+constexpr Vec2 kSkipSize{280, 120};
+constexpr Vec2 kSkipPosition{-40, -60};  // from the top-right corner
+
+}  // namespace
+
+UIComicPanel* BuildComicScreen(GameObject& parent) {
+    GameObject* root = FullScreenBox(parent, "UIComicPanel", false);
+    auto* group = root->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    auto* player = root->AddComponent<VideoPlayer>();
+    player->targetTexture = Texture::Create(kComicTextureWidth, kComicTextureHeight, "comic");
+
+    // Black behind the picture; it also keeps taps from the level while the comic is up.
+    FullScreenBox(*root, "backdrop")->AddComponent<Image>()->color = Color::Black();
+
+    GameObject* video = FullScreenBox(*root, "video");
+    auto* raw = video->AddComponent<RawImage>();
+    raw->texture = player->targetTexture;
+    raw->raycastTarget = false;
+    video->AddComponent<VideoAspectFit>()->player = player;
+
+    GameObject* skip = PlacedBox(*root, "buttonSkip", {1, 1}, kSkipPosition, kSkipSize);
+    AddImage(*skip, "ui/button_green", Image::Type::Sliced);
+    Button* skipButton = AddButton(*skip);
+    AddLabel(*skip, "label", "SKIP", 52, Color::White());
+
+    auto* panel = root->AddComponent<UIComicPanel>();
+    panel->group = group;
+    panel->vPlayer = player;
+    panel->buttonSkip = skipButton;
+    panel->rawImageVideo = raw;
+    return panel;
+}
+
+}  // namespace qw::game

@@ -1,0 +1,43 @@
+#include "game/scene/screen_game.hpp"
+
+#include <utility>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/ui/button.hpp"
+#include "game/scene/screen_widgets.hpp"
+
+namespace qw::game {
+
+namespace {
+
+constexpr Vec2 kPausePosition{40, -40};  // from the top-left corner
+constexpr Vec2 kHintPosition{-40, 60};   // from the bottom-right corner
+constexpr Vec2 kHintBoxSize{200, 200};
+
+}  // namespace
+
+UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildHintButton,
+                             PlayingLevelCalls level) {
+    GameObject* root = FullScreenBox(parent, "UIGamePanel");
+    auto* panel = root->AddComponent<UIGamePanel>();
+    panel->level = std::move(level);
+
+    panel->buttonPause = RoundIconButton(*root, "buttonPause", {0, 1}, kPausePosition,
+                                         "ui/button_round_blue", "ui/icon_pause");
+
+    GameObject* hint = PlacedBox(*root, "hint", {1, 0}, kHintPosition, kHintBoxSize);
+    if (buildHintButton) {
+        buildHintButton(*hint);
+        panel->buttonHint = hint->GetComponentInChildren<Button>(true);
+        if (!panel->buttonHint)
+            Log::Error("in-level screen: the hint button builder made no button under '" +
+                       hint->Path() + "'");
+    } else {
+        panel->buttonHint = RoundIconButton(*hint, "buttonHint", {0.5f, 0.5f}, {0, 0},
+                                            "ui/button_round_orange", "ui/icon_hint");
+    }
+    return panel;
+}
+
+}  // namespace qw::game

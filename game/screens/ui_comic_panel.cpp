@@ -1,0 +1,91 @@
+#include "game/screens/ui_comic_panel.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "engine/assets/resources.hpp"
+#include "engine/core/world.hpp"
+#include "engine/media/render_texture.hpp"
+#include "engine/media/video_clip.hpp"
+#include "engine/media/video_player.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "game/content/book_info.hpp"
+#include "game/content/game_data.hpp"
+
+namespace qw::game {
+
+std::string UIComicPanel::ComicPath(int chId, int lvId) {
+    return "book/chapter" + std::to_string(chId) + "/comic/" + std::to_string(lvId);
+}
+
+void UIComicPanel::OnCreate() {
+    if (vPlayer) vPlayer->loopPointReached.Add(this, &UIComicPanel::OnVideoEnd);
+    if (buttonSkip) buttonSkip->onClick.Add(this, &UIComicPanel::ButtonSkipOnClick);
+}
+
+void UIComicPanel::ReadyComic(int chId, int lvId) {
+    ChapterInfo* chapter = GameData::Ins->Book->GetChapterById(chId);
+    if (!chapter->HasComic(lvId)) return;
+    std::shared_ptr<VideoClip> clip;
+    if (const Resources* resources = gameObject().world().service<Resources>())
+        clip = VideoClip::Load(*resources, ComicPath(chId, lvId));
+    if (!clip) {
+        vPlayer->SetClip(nullptr);
+        return;
+    }
+    BasePanel::Show();
+    group->alpha = 0;
+    vPlayer->SetClip(std::move(clip));
+    vPlayer->Play();
+    ++run_;
+}
+
+void UIComicPanel::ShowComic(std::function<void()> onEnd) {
+    PlayComic(WeakCallback<>(std::move(onEnd)));
+}
+
+void UIComicPanel::ShowComic(const Object* owner, std::function<void()> onEnd) {
+    PlayComic(WeakCallback<>(owner, std::move(onEnd)));
+}
+
+void UIComicPanel::PlayComic(WeakCallback<> onEnd) {
+    if (!vPlayer->clip()) {
+        onEnd();
+        return;
+    }
+    onEndCallback = std::move(onEnd);
+    BasePanel::Show();  // a prepared comic is shown already; hidden, it would never end
+    if (vPlayer->targetTexture) ClearOutRenderTexture(*vPlayer->targetTexture);
+    vPlayer->SetTime(0);
+    vPlayer->Play();
+    group->alpha = 1;
+    ++run_;
+}
+
+void UIComicPanel::OnVideoEnd(VideoPlayer*) {
+    StartCoroutine(WaitClose(run_));
+}
+
+Task UIComicPanel::WaitClose(std::uint64_t run) {
+    co_await WaitSeconds(kCloseDelay);
+    if (run == run_) ButtonSkipOnClick();
+}
+
+void UIComicPanel::ButtonSkipOnClick() {
+    if (!vPlayer->clip()) return;
+    vPlayer->Stop();
+    vPlayer->SetClip(nullptr);
+    ++run_;
+    Hide();
+    // Taken out before it runs: the callback may prepare and show the next comic.
+    WeakCallback<> callback = std::move(onEndCallback);
+    onEndCallback.Reset();
+    callback();
+}
+
+void UIComicPanel::ClearOutRenderTexture(Texture& renderTexture) {
+    ClearRenderTexture(renderTexture, Color::Clear());
+}
+
+}  // namespace qw::game

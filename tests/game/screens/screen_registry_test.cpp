@@ -1,0 +1,176 @@
+// The screens as the registry builds them: one object of every screen class, in draw order,
+// with the initial visibility of the main scene; the in-level screen's buttons; the two dialog
+// layouts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/scene/screen_registry.hpp"
+#include "game/screens/ui_ad_loading_panel.hpp"
+#include "game/screens/ui_chapter_list_panel.hpp"
+#include "game/screens/ui_cloud_panel.hpp"
+#include "game/screens/ui_comic_panel.hpp"
+#include "game/screens/ui_complete_level_panel.hpp"
+#include "game/screens/ui_game_panel.hpp"
+#include "game/screens/ui_level_list_panel.hpp"
+#include "game/screens/ui_live_lost_panel.hpp"
+#include "game/screens/ui_live_reward_panel.hpp"
+#include "game/screens/ui_manager.hpp"
+#include "game/screens/ui_pause_panel.hpp"
+#include "game/screens/ui_quit_panel.hpp"
+#include "game/screens/ui_rate_us_panel.hpp"
+#include "game/screens/ui_shop_panel.hpp"
+#include "game/screens/ui_times_up_panel.hpp"
+#include "tests/game/screens/screen_scene.hpp"
+
+namespace qw::game::test {
+namespace {
+
+// A level as the in-level screen sees it.
+struct FakeLevel {
+    bool canHint = true;
+    int chapterId = 1;
+    int levelId = 1;
+    std::vector<int> hints;
+    bool CanHint() const { return canHint; }
+    void Hint(int picPos) { hints.push_back(picPos); }
+};
+
+struct Screens {
+    explicit Screens(ScreenBuildOptions options = {}) {
+        scene.ui().AddChild("level");  // stands where the level is built, under the screens
+        registry = BuildScreens(scene.ui(), options);
+        scene.world.Step(kFrame);
+    }
+    ScreenScene scene;
+    UIManager* registry = nullptr;
+};
+
+template <class T>
+void ExpectExactlyOne(const UIManager& registry, bool shown) {
+    const auto found = registry.gameObject().GetComponentsInChildren<T>(true);
+    ASSERT_EQ(found.size(), 1u) << typeid(T).name();
+    EXPECT_EQ(UIManager::Get<T>(), found[0]);
+    EXPECT_EQ(found[0]->IsShown(), shown) << typeid(T).name();
+}
+
+TEST(ScreenRegistry, HoldsEveryScreenOnceAllHiddenButTheInLevelScreen) {
+    Screens s;
+    ASSERT_EQ(UIManager::ins, s.registry);
+    ExpectExactlyOne<UIGamePanel>(*s.registry, true);
+    ExpectExactlyOne<UICompleteLevelPanel>(*s.registry, false);
+    ExpectExactlyOne<UIChapterListPanel>(*s.registry, false);
+    ExpectExactlyOne<UILevelListPanel>(*s.registry, false);
+    ExpectExactlyOne<UITimesUpPanel>(*s.registry, false);
+    ExpectExactlyOne<UILiveLostPanel>(*s.registry, false);
+    ExpectExactlyOne<UILiveRewardPanel>(*s.registry, false);
+    ExpectExactlyOne<UIShopPanel>(*s.registry, false);
+    ExpectExactlyOne<UIPausePanel>(*s.registry, false);
+    ExpectExactlyOne<UIQuitPanel>(*s.registry, false);
+    ExpectExactlyOne<UIRateUsPanel>(*s.registry, false);
+    ExpectExactlyOne<UICloudPanel>(*s.registry, false);
+    ExpectExactlyOne<UIComicPanel>(*s.registry, false);
+    ExpectExactlyOne<UIAdLoadingPanel>(*s.registry, false);
+}
+
+TEST(ScreenRegistry, DrawsTheInLevelScreenOverTheLevelAndTheCloudOverTheComicOverAll) {
+    Screens s;
+    GameObject& root = s.registry->gameObject();
+    EXPECT_EQ(root.parent(), &s.scene.ui());
+    EXPECT_EQ(root.siblingIndex(), s.scene.ui().childCount() - 1) << "over the level";
+    const std::size_t n = root.childCount();
+    ASSERT_GE(n, 3u);
+    EXPECT_NE(root.child(0)->GetComponent<UIGamePanel>(), nullptr);
+    EXPECT_NE(root.child(n - 2)->GetComponent<UIComicPanel>(), nullptr);
+    EXPECT_NE(root.child(n - 1)->GetComponent<UICloudPanel>(), nullptr);
+}
+
+TEST(InLevelScreen, HintsOnPictureBInTheTutorialLevelAnywhereElseOnlyWhenTheLevelCan) {
+    struct Case {
+        bool level;  // a current level exists
+        bool canHint;
+        int chapter, levelId;
+        std::vector<int> hints;
+    } cases[] = {
+        {true, true, 1, 1, {UIGamePanel::kTutorialHintPicture}},
+        {true, true, 1, 2, {UIGamePanel::kAnyHintPicture}},
+        {true, true, 2, 1, {UIGamePanel::kAnyHintPicture}},
+        {true, false, 1, 1, {}},
+        {true, false, 3, 4, {}},
+        {false, true, 1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        FakeLevel level{c.canHint, c.chapter, c.levelId, {}};
+        const bool exists = c.level;
+        ScreenBuildOptions options;
+        options.level = CallsOnLevel([&] { return exists ? &level : nullptr; });
+        Screens s(options);
+        UIManager::Get<UIGamePanel>()->buttonHint->onClick.Raise();
+        EXPECT_EQ(level.hints, c.hints) << "level " << c.level << " canHint " << c.canHint << " "
+                                        << c.chapter << "-" << c.levelId;
+    }
+}
+
+TEST(InLevelScreen, TheHintButtonComesFromTheLevelsBuilderInTheScreensCorner) {
+    GameObject* builtUnder = nullptr;
+    FakeLevel level;
+    ScreenBuildOptions options;
+    options.level = CallsOnLevel([&] { return &level; });
+    options.buildHintButton = [&](GameObject& parent) {
+        builtUnder = &parent;
+        parent.AddChild("HintButon")->AddComponent<Button>();
+    };
+    Screens s(options);
+    auto* panel = UIManager::Get<UIGamePanel>();
+    ASSERT_NE(builtUnder, nullptr);
+    EXPECT_TRUE(builtUnder->IsDescendantOf(&panel->gameObject()));
+    ASSERT_NE(panel->buttonHint, nullptr);
+    EXPECT_EQ(panel->buttonHint->gameObject().parent(), builtUnder);
+    panel->buttonHint->onClick.Raise();
+    EXPECT_EQ(level.hints.size(), 1u);
+    EXPECT_EQ(panel->tutorial, nullptr);
+}
+
+TEST(InLevelScreen, AHintBuilderThatMakesNoButtonIsReported) {
+    ScreenBuildOptions options;
+    options.buildHintButton = [](GameObject& parent) { parent.AddChild("nothing"); };
+    Screens s(options);
+    EXPECT_EQ(UIManager::Get<UIGamePanel>()->buttonHint, nullptr);
+    EXPECT_TRUE(s.scene.log.HasError("UIManager/UIGamePanel/hint"));
+}
+
+TEST(InLevelScreen, PauseOpensThePauseScreen) {
+    Screens s;
+    UIManager::Get<UIGamePanel>()->buttonPause->onClick.Raise();
+    EXPECT_TRUE(UIManager::Get<UIPausePanel>()->IsShown());
+}
+
+template <class Panel>
+void ExpectDialog(Panel& panel, Button* button, const std::string& title) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject().IsDescendantOf(&panel.gameObject()));
+    std::vector<std::string> texts;
+    for (Text* t : panel.gameObject().template GetComponentsInChildren<Text>(true))
+        texts.push_back(t->text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), title);
+    panel.Show();
+    EXPECT_TRUE(button->gameObject().activeInHierarchy());
+    panel.Hide();
+}
+
+TEST(DialogScreens, CarryTheirTitleAndTheButtonTheGameWires) {
+    Screens s;
+    auto* complete = UIManager::Get<UICompleteLevelPanel>();
+    ExpectDialog(*complete, complete->buttonNext, "LEVEL COMPLETE");
+    auto* timesUp = UIManager::Get<UITimesUpPanel>();
+    ExpectDialog(*timesUp, timesUp->buttonClose, "TIME'S UP");
+}
+
+}  // namespace
+}  // namespace qw::game::test
