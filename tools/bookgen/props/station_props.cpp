@@ -1,0 +1,9 @@
+#include "tools/bookgen/props/prop_kind.hpp"
+
+namespace bookgen {
+
+void AddStationProps(std::vector<PropKind>& k) {
+    (void)k;
+}
+
+}  // namespace bookgen
