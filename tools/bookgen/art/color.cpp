@@ -11,18 +11,18 @@ double Lin(double c) {
 }
 
 const std::array<NamedColor, 24> kPalette = {{
-    {"red", Color::Rgb(206, 52, 46)},         {"dark red", Color::Rgb(122, 24, 34)},
-    {"orange", Color::Rgb(236, 132, 40)},     {"yellow", Color::Rgb(246, 206, 62)},
-    {"cream", Color::Rgb(246, 234, 204)},     {"lime", Color::Rgb(146, 204, 74)},
-    {"green", Color::Rgb(48, 134, 72)},       {"dark green", Color::Rgb(26, 78, 52)},
-    {"teal", Color::Rgb(38, 150, 152)},       {"sky blue", Color::Rgb(112, 184, 234)},
-    {"blue", Color::Rgb(44, 92, 192)},        {"navy", Color::Rgb(30, 40, 96)},
-    {"purple", Color::Rgb(118, 60, 152)},     {"lilac", Color::Rgb(190, 160, 222)},
-    {"pink", Color::Rgb(238, 134, 170)},      {"brown", Color::Rgb(122, 74, 40)},
-    {"tan", Color::Rgb(204, 164, 112)},       {"grey", Color::Rgb(142, 142, 148)},
-    {"charcoal", Color::Rgb(48, 48, 54)},     {"white", Color::Rgb(244, 244, 240)},
-    {"gold", Color::Rgb(218, 172, 52)},       {"silver", Color::Rgb(192, 196, 204)},
-    {"black", Color::Rgb(28, 28, 32)},        {"mint", Color::Rgb(160, 224, 196)},
+    {"red", Color::Rgb(206, 52, 46)},     {"dark red", Color::Rgb(122, 24, 34)},
+    {"orange", Color::Rgb(236, 132, 40)}, {"yellow", Color::Rgb(246, 206, 62)},
+    {"cream", Color::Rgb(246, 234, 204)}, {"lime", Color::Rgb(146, 204, 74)},
+    {"green", Color::Rgb(48, 134, 72)},   {"dark green", Color::Rgb(26, 78, 52)},
+    {"teal", Color::Rgb(38, 150, 152)},   {"sky blue", Color::Rgb(112, 184, 234)},
+    {"blue", Color::Rgb(44, 92, 192)},    {"navy", Color::Rgb(30, 40, 96)},
+    {"purple", Color::Rgb(118, 60, 152)}, {"lilac", Color::Rgb(190, 160, 222)},
+    {"pink", Color::Rgb(238, 134, 170)},  {"brown", Color::Rgb(122, 74, 40)},
+    {"tan", Color::Rgb(204, 164, 112)},   {"grey", Color::Rgb(142, 142, 148)},
+    {"charcoal", Color::Rgb(48, 48, 54)}, {"white", Color::Rgb(244, 244, 240)},
+    {"gold", Color::Rgb(218, 172, 52)},   {"silver", Color::Rgb(192, 196, 204)},
+    {"black", Color::Rgb(28, 28, 32)},    {"mint", Color::Rgb(160, 224, 196)},
 }};
 
 }  // namespace

@@ -12,9 +12,7 @@ struct Box {
     double CentreX() const { return (x0 + x1) / 2; }
     double CentreY() const { return (y0 + y1) / 2; }
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
-    bool Intersects(const Box& o) const {
-        return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
-    }
+    bool Intersects(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
     bool Contains(const Box& o) const {
         return o.x0 >= x0 && o.x1 <= x1 && o.y0 >= y0 && o.y1 <= y1;
     }

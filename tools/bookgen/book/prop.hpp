@@ -15,11 +15,12 @@ struct Prop {
     double x = 0, y = 0;  // the kind's origin in picture pixels
     double scale = 1;
     bool mirrored = false;
-    std::string_view primaryName;    // palette names of the look's colours
+    std::string_view primaryName;  // palette names of the look's colours
     std::string_view secondaryName;
     int variant = 0;
     unsigned detail = 0;
     int layer = 0;  // lower layers are drawn first; within a layer, higher y is nearer
+    int slot = -1;  // the layout slot it was placed in
 
     PropLook Look() const;
     // The room the drawing takes, without its shadow.

@@ -68,8 +68,7 @@ void Flame(cairo_t* cr, double x, double y, double size) {
     cairo_move_to(cr, x, y - size);
     cairo_curve_to(cr, x + size * 0.6, y - size * 0.2, x + size * 0.5, y + size * 0.5, x,
                    y + size * 0.5);
-    cairo_curve_to(cr, x - size * 0.5, y + size * 0.5, x - size * 0.6, y - size * 0.2, x,
-                   y - size);
+    cairo_curve_to(cr, x - size * 0.5, y + size * 0.5, x - size * 0.6, y - size * 0.2, x, y - size);
     cairo_close_path(cr);
     paint::Shaded(cr, Color::Rgb(255, 180, 60), 0);
     paint::Ellipse(cr, x, y + size * 0.15, size * 0.2, size * 0.3);

@@ -17,9 +17,9 @@ enum class Shadow { Contact, Drop, None };
 
 // What one drawing of a kind looks like.
 struct PropLook {
-    Color primary;    // the part a recolour changes
-    Color secondary;  // a second colour (trim, band, seal)
-    int variant = 0;  // a drawing variant (a painting's motif, a sign's wording)
+    Color primary;             // the part a recolour changes
+    Color secondary;           // a second colour (trim, band, seal)
+    int variant = 0;           // a drawing variant (a painting's motif, a sign's wording)
     std::uint32_t detail = 0;  // stable small details (book colours, a clock's time)
 };
 
@@ -33,7 +33,7 @@ struct PropKind {
     double w = 0, h = 0;    // size at scale 1, in picture pixels
     Anchor anchor = Anchor::Bottom;
     Shadow shadow = Shadow::Contact;
-    bool asymmetric = false;  // a mirrored copy looks different
+    bool asymmetric = false;                    // a mirrored copy looks different
     std::vector<std::string_view> primaries;    // palette names a drawing may use
     std::vector<std::string_view> secondaries;  // empty: the kind picks its own
     int variants = 1;
