@@ -2,6 +2,7 @@
 //   bookgen --scenes <folder> --out <asset root> [--font <ttf>] [--jobs N] [--force]
 //   bookgen --catalogue <png> [--font <ttf>]      (a sheet of the object library)
 //   bookgen --sheet <chapter> <png> --out <asset root>  (a chapter's levels on one sheet)
+//   bookgen --comic-sheet <clip.json> <png>        (a comic's frames on one sheet)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: bookgen --scenes <folder> --out <asset root> [--font <ttf>] [--jobs N] "
                  "[--force]\n       bookgen --catalogue <png> [--font <ttf>]\n"
-                 "       bookgen --sheet <chapter> <png> --out <asset root>\n");
+                 "       bookgen --sheet <chapter> <png> --out <asset root>\n"
+                 "       bookgen --comic-sheet <clip.json> <png>\n");
     return 2;
 }
 
@@ -27,7 +29,7 @@ int Usage() {
 int main(int argc, char** argv) {
     bookgen::GenerateOptions o;
     o.font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    std::string catalogue, sheet;
+    std::string catalogue, sheet, comicClip;
     int sheetChapter = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -42,6 +44,9 @@ int main(int argc, char** argv) {
             if (o.jobs < 1) return Usage();
         } else if (!std::strcmp(argv[i], "--force")) {
             o.force = true;
+        } else if (!std::strcmp(argv[i], "--comic-sheet") && i + 2 < argc) {
+            comicClip = argv[++i];
+            sheet = argv[++i];
         } else if (!std::strcmp(argv[i], "--sheet") && i + 2 < argc) {
             sheetChapter = std::atoi(argv[++i]);
             sheet = argv[++i];
@@ -57,9 +62,10 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     if (!sheet.empty()) {
-        if (o.out.empty()) return Usage();
-        const bool ok =
-            bookgen::Font::Load(o.font) && bookgen::WriteContactSheet(o.out, sheetChapter, sheet);
+        if (o.out.empty() && comicClip.empty()) return Usage();
+        const bool ok = bookgen::Font::Load(o.font) &&
+                        (comicClip.empty() ? bookgen::WriteContactSheet(o.out, sheetChapter, sheet)
+                                           : bookgen::WriteComicSheet(comicClip, sheet));
         bookgen::Font::Shutdown();
         return ok ? 0 : 1;
     }

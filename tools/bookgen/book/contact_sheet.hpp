@@ -7,4 +7,7 @@ namespace bookgen {
 
 bool WriteContactSheet(const std::string& assetRoot, int chapterId, const std::string& path);
 
+// The frames of a comic clip on one sheet, in order (every distinct image, scaled down).
+bool WriteComicSheet(const std::string& clipPath, const std::string& path);
+
 }  // namespace bookgen
