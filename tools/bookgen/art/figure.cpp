@@ -164,7 +164,8 @@ void Body(cairo_t* cr, const Style& s) {
             cairo_curve_to(cr, -10, -108, -16, -106, -14, -100);
             Stroke(cr, Color::Rgb(240, 220, 120), 1.4);
             break;
-        case Hat::None: break;
+        case Hat::None:
+            break;
     }
 }
 

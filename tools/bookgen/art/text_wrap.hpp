@@ -8,7 +8,6 @@
 
 namespace bookgen {
 
-std::vector<std::string> WrapText(cairo_t* cr, std::string_view text, double size,
-                                  double maxWidth);
+std::vector<std::string> WrapText(cairo_t* cr, std::string_view text, double size, double maxWidth);
 
 }  // namespace bookgen

@@ -57,8 +57,8 @@ cairo_surface_t* RoomArt(const Level& level, const ComicPanel& panel) {
 cairo_surface_t* CloseupArt(const Level& level, const ComicPanel& panel) {
     cairo_surface_t* s = NewPicture();
     cairo_t* cr = cairo_create(s);
-    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth / 10,
-                                                        kPictureHeight / 10);
+    cairo_surface_t* small =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPictureWidth / 10, kPictureHeight / 10);
     {
         cairo_t* sc = cairo_create(small);
         cairo_scale(sc, 0.1, 0.1);
@@ -113,11 +113,16 @@ Camera CameraAt(Motion m, double t) {
     const double e = t * t * (3 - 2 * t);
     const double mid = kPictureWidth / 2.0, cy = kPictureHeight / 2.0;
     switch (m) {
-        case Motion::ZoomIn: return {1.0 + 0.12 * e, mid, cy + 30 * e};
-        case Motion::ZoomOut: return {1.12 - 0.12 * e, mid, cy + 30 * (1 - e)};
-        case Motion::PanLeft: return {1.06, mid + 80 - 160 * e, cy};
-        case Motion::PanRight: return {1.06, mid - 80 + 160 * e, cy};
-        case Motion::Still: break;
+        case Motion::ZoomIn:
+            return {1.0 + 0.12 * e, mid, cy + 30 * e};
+        case Motion::ZoomOut:
+            return {1.12 - 0.12 * e, mid, cy + 30 * (1 - e)};
+        case Motion::PanLeft:
+            return {1.06, mid + 80 - 160 * e, cy};
+        case Motion::PanRight:
+            return {1.06, mid - 80 + 160 * e, cy};
+        case Motion::Still:
+            break;
     }
     return {1.04, mid, cy};
 }
@@ -195,7 +200,8 @@ bool WriteComic(const ChapterDesc& chapter, const ComicDesc& comic, const std::s
     fs::remove_all(stem, ec);
     const std::string folder = fs::path(stem).filename().string();
     nlohmann::ordered_json frames = nlohmann::ordered_json::array();
-    cairo_surface_t* frame = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kComicWidth, kComicHeight);
+    cairo_surface_t* frame =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kComicWidth, kComicHeight);
     cairo_t* cr = cairo_create(frame);
     bool ok = true;
     for (std::size_t pi = 0; pi < comic.panels.size() && ok; ++pi) {
@@ -203,7 +209,8 @@ bool WriteComic(const ChapterDesc& chapter, const ComicDesc& comic, const std::s
         SurfaceRef art(panel.shot == Shot::Title     ? TitleArt(*level)
                        : panel.shot == Shot::Closeup ? CloseupArt(*level, panel)
                                                      : RoomArt(*level, panel));
-        const int clipFrames = std::max(1, static_cast<int>(std::lround(panel.seconds * kComicFps)));
+        const int clipFrames =
+            std::max(1, static_cast<int>(std::lround(panel.seconds * kComicFps)));
         const int images = panel.motion == Motion::Still
                                ? 1 + (panel.caption.empty() ? 0 : 3)
                                : (clipFrames + kComicHold - 1) / kComicHold;
@@ -217,7 +224,8 @@ bool WriteComic(const ChapterDesc& chapter, const ComicDesc& comic, const std::s
             if (!panel.caption.empty()) Caption(cr, panel.caption, std::min(1.0, (i + 1) / 3.0));
             const std::string name = FrameName(pi, i);
             ok = WriteJpeg(frame, stem + "/" + name, 88);
-            const int hold = i + 1 == images ? remaining : std::min(remaining - (images - 1 - i), kComicHold);
+            const int hold =
+                i + 1 == images ? remaining : std::min(remaining - (images - 1 - i), kComicHold);
             remaining -= hold;
             frames.push_back({{"image", folder + "/" + name}, {"hold", hold}});
         }
@@ -225,10 +233,8 @@ bool WriteComic(const ChapterDesc& chapter, const ComicDesc& comic, const std::s
     cairo_destroy(cr);
     cairo_surface_destroy(frame);
     if (!ok) return false;
-    nlohmann::ordered_json clip = {{"fps", kComicFps},
-                                   {"width", kComicWidth},
-                                   {"height", kComicHeight},
-                                   {"frames", frames}};
+    nlohmann::ordered_json clip = {
+        {"fps", kComicFps}, {"width", kComicWidth}, {"height", kComicHeight}, {"frames", frames}};
     return WriteTextIfChanged(stem + ".clip.json", clip.dump(2) + "\n");
 }
 

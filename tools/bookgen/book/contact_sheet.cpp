@@ -45,8 +45,8 @@ cairo_surface_t* LoadImage(const std::string& path) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const unsigned char* p = px + (y * w + x) * 3;
-            const std::uint32_t v = 0xff000000u | (std::uint32_t{p[0]} << 16) |
-                                    (std::uint32_t{p[1]} << 8) | p[2];
+            const std::uint32_t v =
+                0xff000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
             std::memcpy(data + y * stride + x * 4, &v, 4);
         }
     cairo_surface_mark_dirty(s);
@@ -142,8 +142,8 @@ bool WriteComicSheet(const std::string& clipPath, const std::string& path) {
     const auto frames = clip.value("frames", nlohmann::json::array());
     const int columns = 8, tw = 180, th = 240;
     const int rows = static_cast<int>((frames.size() + columns - 1) / columns);
-    cairo_surface_t* sheet =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * (tw + 6) + 6, rows * (th + 24) + 6);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns * (tw + 6) + 6,
+                                                        rows * (th + 24) + 6);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.16, 0.15, 0.18);
     cairo_paint(cr);
