@@ -23,7 +23,11 @@ std::string Where(std::string_view surface) {
         {"hanging", "under the roof"},   {"plinth", "on the plinth"},
         {"case", "in the glass case"},   {"lamppost", "by the road"}};
     for (const auto& [s, phrase] : phrases)
-        if (s == surface) return " " + std::string(phrase);
+        if (s == surface) {
+            std::string where = " ";
+            where += phrase;
+            return where;
+        }
     return "";
 }
 

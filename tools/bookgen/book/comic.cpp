@@ -182,8 +182,12 @@ void TitleText(cairo_t* cr, const ChapterDesc& chapter, const ComicDesc& comic) 
 }
 
 std::string FrameName(std::size_t panel, int image) {
-    return "p" + std::to_string(panel + 1) + "_" + (image < 10 ? "0" : "") + std::to_string(image) +
-           ".jpg";
+    std::string name = "p";
+    name += std::to_string(panel + 1);
+    name += image < 10 ? "_0" : "_";
+    name += std::to_string(image);
+    name += ".jpg";
+    return name;
 }
 
 }  // namespace

@@ -162,8 +162,10 @@ bool WriteComicSheet(const std::string& clipPath, const std::string& path) {
             cairo_restore(cr);
             cairo_surface_destroy(img);
         }
-        paint::Text(cr, "x" + std::to_string(frames[i].value("hold", 1)), x + 4, y + th + 16, 12,
-                    Color::Rgb(230, 226, 220), paint::Align::Left);
+        std::string hold = "x";
+        hold += std::to_string(frames[i].value("hold", 1));
+        paint::Text(cr, hold, x + 4, y + th + 16, 12, Color::Rgb(230, 226, 220),
+                    paint::Align::Left);
     }
     cairo_destroy(cr);
     const bool ok = WritePng(sheet, path);

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <vector>
+#include <sstream>
 
 namespace bookgen {
 
@@ -32,9 +31,9 @@ std::string ContentHash::Hex() const {
 std::string FileDigest(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return "missing";
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-    return ContentHash().Add(std::string_view(bytes.data(), bytes.size())).Hex();
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return ContentHash().Add(bytes.str()).Hex();
 }
 
 }  // namespace bookgen

@@ -35,7 +35,12 @@ void Channels(std::uint32_t px, std::uint8_t& r, std::uint8_t& g, std::uint8_t& 
 }
 
 std::string Where(const Hotspot& h) {
-    return "(" + std::to_string(h.cx) + ", " + std::to_string(h.cy) + ")";
+    std::string s = "(";
+    s += std::to_string(h.cx);
+    s += ", ";
+    s += std::to_string(h.cy);
+    s += ")";
+    return s;
 }
 
 }  // namespace
