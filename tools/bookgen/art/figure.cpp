@@ -102,19 +102,36 @@ void Body(cairo_t* cr, const Style& s) {
     }
     RoundRect(cr, -3, -79, 6, 6, 1.5);
     Shaded(cr, s.skin, 0.6);
-    Ellipse(cr, 0.5, -86, 8, 9);
+    Ellipse(cr, 0.5, -87, 8.5, 9.5);
     Shaded(cr, s.skin, lw);
     if (s.hatKind == Hat::None || s.hatKind == Hat::Bonnet) {
-        cairo_move_to(cr, -8, -86);
-        cairo_curve_to(cr, -9, -97, 8, -99, 8.5, -89);
-        cairo_curve_to(cr, 4, -93, -2, -92, -8, -86);
+        cairo_move_to(cr, -8.5, -84);
+        cairo_curve_to(cr, -10, -99, 8, -101, 9, -90);
+        cairo_curve_to(cr, 4, -94, -2, -93, -5, -88);
+        cairo_curve_to(cr, -6, -86, -7, -84, -8.5, -84);
         Shaded(cr, s.hair, 0.7);
+    } else {
+        cairo_move_to(cr, -8.6, -90);
+        cairo_curve_to(cr, -9.5, -86, -8.5, -82, -6, -80);
+        cairo_line_to(cr, -5, -88);
+        cairo_close_path(cr);
+        Shaded(cr, s.hair, 0.6);
     }
-    Circle(cr, 4.5, -87, 1.0);
+    Ellipse(cr, -4.5, -86.5, 1.8, 2.6);
+    Shaded(cr, s.skin.Darker(0.08), 0.5);
+    Ellipse(cr, 4.6, -87.6, 1.1, 1.5);
     Fill(cr, Color::Rgb(30, 24, 24));
-    cairo_move_to(cr, 8.3, -86);
-    cairo_line_to(cr, 10, -83.5);
-    cairo_line_to(cr, 8, -83);
+    Circle(cr, 4.9, -88.1, 0.35);
+    Fill(cr, Color::Rgb(255, 255, 255));
+    Line(cr, 3, -90.6, 6.4, -90.2, s.hair.Darker(0.2), 0.8);
+    Circle(cr, 5.5, -84.4, 1.8);
+    Fill(cr, Color::Rgb(240, 120, 110, 0.35));
+    cairo_move_to(cr, 8.8, -88);
+    cairo_line_to(cr, 10.6, -85);
+    cairo_line_to(cr, 8.6, -84.4);
+    Stroke(cr, Ink(s.skin), 0.6);
+    cairo_move_to(cr, 5.6, -81.6);
+    cairo_curve_to(cr, 6.6, -81, 7.6, -81, 8.4, -81.8);
     Stroke(cr, Ink(s.skin), 0.6);
     if (s.extra == Extra::Moustache) {
         Ellipse(cr, 6.5, -81.5, 3, 1.2);

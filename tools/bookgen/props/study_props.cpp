@@ -545,35 +545,51 @@ void Vase(cairo_t* cr, const PropLook& l) {
 }
 
 void Statue(cairo_t* cr, const PropLook& l) {
-    cairo_rectangle(cr, -30, -28, 60, 26);
+    const Color stone = l.primary;
+    cairo_rectangle(cr, -28, -26, 56, 22);
     Shaded(cr, l.secondary);
-    cairo_rectangle(cr, -36, -8, 72, 8);
+    cairo_rectangle(cr, -34, -8, 68, 8);
     Shaded(cr, l.secondary);
-    cairo_rectangle(cr, -34, -34, 68, 7);
+    cairo_rectangle(cr, -32, -32, 64, 7);
     Shaded(cr, l.secondary);
-    cairo_move_to(cr, -36, -34);
-    cairo_curve_to(cr, -36, -56, -24, -62, -10, -64);
-    cairo_line_to(cr, 10, -64);
-    cairo_curve_to(cr, 24, -62, 36, -56, 36, -34);
+    cairo_move_to(cr, -34, -32);
+    cairo_curve_to(cr, -34, -52, -24, -60, -9, -62);
+    cairo_line_to(cr, 9, -62);
+    cairo_curve_to(cr, 24, -60, 34, -52, 34, -32);
     cairo_close_path(cr);
-    Shaded(cr, l.primary);
-    cairo_rectangle(cr, -8, -74, 16, 14);
-    Shaded(cr, l.primary, 1.6);
-    Ellipse(cr, 0, -90, 17, 21);
-    Shaded(cr, l.primary);
-    cairo_move_to(cr, 15, -94);
-    cairo_line_to(cr, 23, -86);
-    cairo_line_to(cr, 15, -82);
-    Flat(cr, l.primary.Darker(0.06), 1.6);
-    for (int i = 0; i < 5; ++i) {
-        Circle(cr, -14 + i * 6, -108 + (i % 2) * 2, 5.5);
-        Shaded(cr, l.primary.Darker(0.08), 1.4);
+    Shaded(cr, stone);
+    cairo_move_to(cr, -26, -52);
+    cairo_curve_to(cr, -10, -42, 8, -40, 30, -36);
+    Stroke(cr, Ink(stone).WithAlpha(0.45), 1.6);
+    cairo_move_to(cr, -20, -58);
+    cairo_curve_to(cr, -4, -48, 12, -46, 32, -42);
+    Stroke(cr, Ink(stone).WithAlpha(0.3), 1.2);
+    RoundRect(cr, -7, -76, 14, 18, 4);
+    Shaded(cr, stone, 1.6);
+    Ellipse(cr, 1, -93, 16, 19);
+    Shaded(cr, stone);
+    cairo_move_to(cr, 15, -98);
+    cairo_line_to(cr, 22, -88);
+    cairo_line_to(cr, 16, -86);
+    Shaded(cr, stone, 1.6);
+    Ellipse(cr, -8, -92, 3.5, 5);
+    Shaded(cr, stone.Darker(0.05), 1.2);
+    cairo_arc(cr, 9, -96, 3, 0.2, 2.9);
+    Stroke(cr, Ink(stone), 1.4);
+    Line(cr, 8, -82, 14, -83, Ink(stone), 1.4);
+    cairo_save(cr);
+    cairo_move_to(cr, -16, -94);
+    cairo_curve_to(cr, -18, -118, 20, -120, 18, -100);
+    cairo_curve_to(cr, 10, -106, 0, -106, -8, -98);
+    cairo_line_to(cr, -12, -86);
+    cairo_close_path(cr);
+    Shaded(cr, stone.Darker(0.06), 1.6);
+    cairo_restore(cr);
+    for (int i = 0; i < 4; ++i) {
+        Circle(cr, -12 + i * 7, -109 + (i % 2) * 1.5, 4.2);
+        Shaded(cr, stone.Darker(0.04), 1.2);
     }
-    Line(cr, 6, -94, 12, -94, Ink(l.primary), 1.6);
-    cairo_move_to(cr, -14, -50);
-    cairo_curve_to(cr, -4, -46, 6, -48, 14, -54);
-    Stroke(cr, Ink(l.primary).WithAlpha(0.5), 1.4);
-    Sheen(cr, -16, -108, 18, 40, 0.3);
+    Sheen(cr, -15, -110, 14, 48, 0.35);
 }
 
 void Globe(cairo_t* cr, const PropLook& l) {
@@ -772,7 +788,6 @@ void Telephone(cairo_t* cr, const PropLook& l) {
 }  // namespace
 
 void AddStudyProps(std::vector<PropKind>& k) {
-    const std::vector<std::string_view> metals = {"gold", "silver", "charcoal", "brown"};
     k.push_back({"lamp",
                  "台灯",
                  "desk lamp",
@@ -1124,7 +1139,6 @@ void AddStudyProps(std::vector<PropKind>& k) {
                  {},
                  1,
                  Telephone});
-    (void)metals;
 }
 
 }  // namespace bookgen

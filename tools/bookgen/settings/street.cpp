@@ -250,31 +250,31 @@ void Pavement(cairo_t* cr, std::uint64_t seed) {
     }
 }
 
+// A soft vertical smear of light on the wet road.
+void Streak(cairo_t* cr, double cx, double halfWidth, double r, double g, double b, double alpha) {
+    const double top = kKerb + 14, h = 780 - top;
+    cairo_save(cr);
+    cairo_translate(cr, cx, top);
+    cairo_scale(cr, halfWidth, h);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, r, g, b, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, r, g, b, 0);
+    cairo_rectangle(cr, -1, 0, 2, 1);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
 void Reflections(cairo_t* cr, const Plan& p, std::uint64_t seed) {
     Rng rng(seed);
-    for (const Building& b : p.b) {
-        const double cx = (b.x0 + b.x1) / 2 + rng.Real(-40, 40);
-        cairo_rectangle(cr, cx - 60, kKerb + 16, 120, 780 - kKerb);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, kKerb + 16, 0, 780);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.8, 0.5, 0.22);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.5, 0.0);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    }
-    for (double x : p.lamps) {
-        cairo_rectangle(cr, x - 14, kKerb + 16, 28, 780 - kKerb);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, kKerb + 16, 0, 780);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.6, 0.35);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.6, 0.0);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    }
+    for (const Building& b : p.b)
+        Streak(cr, (b.x0 + b.x1) / 2 + rng.Real(-40, 40), 80, 1, 0.8, 0.5, 0.3);
+    for (double x : p.lamps) Streak(cr, x, 24, 1, 0.9, 0.6, 0.45);
     for (int i = 0; i < 4; ++i) {
         const double x = rng.Real(60, W - 60), y = rng.Real(700, 760);
         Ellipse(cr, x, y, rng.Real(50, 90), rng.Real(8, 12));
-        Fill(cr, Color::Rgb(150, 170, 210, 0.25));
+        Fill(cr, Color::Rgb(150, 170, 210, 0.22));
     }
 }
 
