@@ -21,6 +21,7 @@ const std::array<Color, 4> kLiveries = {Color::Rgb(118, 34, 44), Color::Rgb(34, 
                                         Color::Rgb(34, 50, 96), Color::Rgb(40, 110, 112)};
 
 struct Plan {
+    bool train;  // a carriage at the platform, else the far platform's wall across the tracks
     TimeOfDay time;
     Color livery;
     std::array<double, 2> columns;
@@ -31,6 +32,7 @@ Plan MakePlan(const Layout& l) {
     Rng rng(l.seed);
     Plan p;
     p.time = (l.variant & 1) ? TimeOfDay::Dusk : TimeOfDay::Day;
+    p.train = ((l.variant >> 4) % 3) != 0;
     p.livery = kLiveries[static_cast<std::size_t>((l.variant >> 1) % 4)];
     const double shift = rng.Real(-40, 40);
     p.columns = {330 + shift, 720 + shift};
@@ -120,6 +122,53 @@ void Carriage(cairo_t* cr, const Plan& p) {
         Circle(cr, x, kRoofY + 250, 22);
         Shaded(cr, Color::Rgb(214, 168, 60), 1.6);
         Text(cr, number, x, kRoofY + 259, 24, body.Darker(0.3));
+    }
+}
+
+void FarWall(cairo_t* cr, const Plan& p, std::uint64_t seed) {
+    const Color brick = (seed & 1) ? Color::Rgb(156, 84, 62) : Color::Rgb(196, 172, 130);
+    backdrop::Bricks(cr, Box{-10, 236, W + 10, 500}, brick, seed);
+    backdrop::Moulding(cr, Box{-10, 226, W + 10, 246}, Color::Rgb(214, 204, 186));
+    const Color stone = Color::Rgb(226, 216, 196);
+    for (double x : WindowXs()) {
+        if (BehindColumn(p, x, 48)) continue;
+        cairo_move_to(cr, x - 52, 404);
+        cairo_line_to(cr, x - 52, 316);
+        cairo_arc(cr, x, 316, 52, 3.14159265, 2 * 3.14159265);
+        cairo_line_to(cr, x + 52, 404);
+        cairo_close_path(cr);
+        Shaded(cr, stone, 1.8);
+        cairo_move_to(cr, x - 42, 398);
+        cairo_line_to(cr, x - 42, 318);
+        cairo_arc(cr, x, 318, 42, 3.14159265, 2 * 3.14159265);
+        cairo_line_to(cr, x + 42, 398);
+        cairo_close_path(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 276, 0, 398);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.88, 0.62);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.80, 0.56, 0.34);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        Line(cr, x, 278, x, 398, stone.Darker(0.2), 3);
+        Line(cr, x - 42, 340, x + 42, 340, stone.Darker(0.2), 3);
+        RoundRect(cr, x - 56, 400, 112, 10, 2);
+        Shaded(cr, stone, 1.4);
+    }
+    RoundRect(cr, 430, 280, 180, 112, 6);
+    Shaded(cr, Color::Rgb(36, 38, 46), 2);
+    Text(cr, "DEPARTURES", 520, 306, 16, Color::Rgb(250, 210, 80));
+    Line(cr, 446, 314, 594, 314, Color::Rgb(250, 210, 80, 0.6), 1.5);
+    const char* rows[] = {"NORTH     23:40", "HARBOUR  23:55", "CITY      00:10"};
+    for (int i = 0; i < 3; ++i) Text(cr, rows[i], 520, 336 + i * 20, 13, Color::Rgb(250, 230, 170));
+    for (int s2 = -1; s2 <= 1; s2 += 2) Line(cr, 520 + s2 * 70, 246, 520 + s2 * 70, 280, kIron, 3);
+    VGradient(cr, 0, 500, W, 66, Color::Rgb(70, 62, 60), Color::Rgb(46, 40, 40));
+    for (double x = 6; x < W; x += 34) {
+        cairo_rectangle(cr, x, 516, 20, 40);
+        Fill(cr, Color::Rgb(96, 70, 50));
+    }
+    for (double y : {522.0, 548.0}) {
+        Line(cr, 0, y, W, y, Color::Rgb(190, 196, 206), 4);
+        Line(cr, 0, y + 3, W, y + 3, Color::Rgb(90, 90, 100), 2);
     }
 }
 
@@ -217,7 +266,10 @@ class Station final : public Setting {
     void PaintBack(cairo_t* cr, const Layout& l) const override {
         const Plan p = MakePlan(l);
         Roof(cr, p, l.seed);
-        Carriage(cr, p);
+        if (p.train)
+            Carriage(cr, p);
+        else
+            FarWall(cr, p, l.seed + 2);
         Platform(cr, l.seed + 1);
         VGradient(cr, 0, kEdge - 40, W, 40, Color::Rgb(0, 0, 0, 0), Color::Rgb(0, 0, 0, 0.3));
         for (double x : p.columns) Column(cr, x);
