@@ -31,6 +31,18 @@ std::string Where(std::string_view surface) {
     return "";
 }
 
+// Whether a noun phrase is plural, from its head word ("curtains", "gull's wings", but
+// "stack of books", "cat's fur").
+bool Plural(std::string_view phrase) {
+    const auto of = phrase.find(" of ");
+    if (of != std::string_view::npos) phrase = phrase.substr(0, of);
+    const auto space = phrase.rfind(' ');
+    const std::string_view head =
+        space == std::string_view::npos ? phrase : phrase.substr(space + 1);
+    return head.size() > 2 && head.back() == 's' && head[head.size() - 2] != 's' &&
+           head[head.size() - 2] != '\'';
+}
+
 std::string Article(std::string_view noun) {
     const char c = noun.empty() ? 'x' : noun[0];
     return (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u') ? "an " : "a ";
@@ -89,25 +101,30 @@ std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const Box& roo
 std::string Describe(ChangeKind change, const Prop* a, const Prop* b, std::string_view surface) {
     const Prop& any = a ? *a : *b;
     const std::string en(any.kind->en);
+    const bool many = Plural(en);
+    const std::string is = many ? " are" : " is";
     switch (change) {
         case ChangeKind::Removed:
-            return "the " + en + Where(surface) + " is missing";
+            return "the " + en + Where(surface) + is + " missing";
         case ChangeKind::Added:
-            return Article(en) + en + " has appeared" + Where(surface);
-        case ChangeKind::Recoloured:
-            return "the " + std::string(any.kind->part) + " is " + std::string(b->primaryName) +
+            return (many ? "" : Article(en)) + en + (many ? " have" : " has") + " appeared" +
+                   Where(surface);
+        case ChangeKind::Recoloured: {
+            const std::string part(any.kind->part);
+            return "the " + part + (Plural(part) ? " are " : " is ") + std::string(b->primaryName) +
                    " instead of " + std::string(a->primaryName);
+        }
         case ChangeKind::Moved: {
             const double dx = b->x - a->x, dy = b->y - a->y;
             const char* way = std::fabs(dx) >= std::fabs(dy)
                                   ? (dx < 0 ? "to the left" : "to the right")
                                   : (dy < 0 ? "up" : "down");
-            return "the " + en + " has moved " + way;
+            return "the " + en + (many ? " have" : " has") + " moved " + way;
         }
         case ChangeKind::Resized:
-            return "the " + en + (b->scale > a->scale ? " is bigger" : " is smaller");
+            return "the " + en + is + (b->scale > a->scale ? " bigger" : " smaller");
         case ChangeKind::Mirrored:
-            return "the " + en + " faces the other way";
+            return "the " + en + (many ? " face" : " faces") + " the other way";
     }
     return en;
 }
