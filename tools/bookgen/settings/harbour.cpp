@@ -147,10 +147,17 @@ void Dock(cairo_t* cr, std::uint64_t seed) {
         Flat(cr, Color::Rgb(150, 110, 74), 1.6);
         for (double y : {510.0, 540.0}) Line(cr, x - 16, y, x + 16, y, Color::Rgb(80, 56, 36), 2);
     }
+}
+
+// The rope between the posts hangs in front of the boats moored behind it.
+void Ropes(cairo_t* cr) {
     for (std::size_t i = 0; i + 1 < kPosts.size(); ++i) {
         cairo_move_to(cr, kPosts[i] + 14, 500);
         cairo_curve_to(cr, kPosts[i] + 90, 540, kPosts[i + 1] - 90, 540, kPosts[i + 1] - 14, 500);
-        Stroke(cr, Color::Rgb(200, 170, 120), 3.5);
+        Stroke(cr, Color::Rgb(120, 92, 60), 5.5);
+        cairo_move_to(cr, kPosts[i] + 14, 500);
+        cairo_curve_to(cr, kPosts[i] + 90, 540, kPosts[i + 1] - 90, 540, kPosts[i + 1] - 14, 500);
+        Stroke(cr, Color::Rgb(210, 180, 128), 3);
     }
 }
 
@@ -210,6 +217,13 @@ class Harbour final : public Setting {
 
     void PaintFront(cairo_t* cr, const Layout& l) const override {
         const Plan p = MakePlan(l);
+        cairo_save(cr);
+        if (p.mirrored) {
+            cairo_translate(cr, W, 0);
+            cairo_scale(cr, -1, 1);
+        }
+        Ropes(cr);
+        cairo_restore(cr);
         if (p.time == TimeOfDay::Dusk) {
             cairo_rectangle(cr, 0, 0, W, kPictureHeight);
             Fill(cr, Color::Rgb(255, 140, 90, 0.08));
