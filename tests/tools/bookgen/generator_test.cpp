@@ -1,0 +1,120 @@
+// Running the generator on a small book: the same scenes give byte-identical files however
+// many workers run, and a second run makes only what changed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "tests/tools/bookgen/bookgen_test_support.hpp"
+#include "tools/bookgen/book/generator.hpp"
+
+namespace bookgen {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::ReadBytes;
+using testing::ScratchDir;
+using ::testing::UnorderedElementsAre;
+
+std::string Chapter(int seed1, int seed2) {
+    return R"({"name": "Small Study", "setting": "study", "seed": 77,
+               "props": {"wall": ["photo", "clock", "map"], "desk": ["lamp", "cup", "pipe", "key"],
+                         "shelf": ["books", "vase"], "floor": ["cat", "plant"]},
+               "levels": [{"seed": )" +
+           std::to_string(seed1) + R"(}, {"seed": )" + std::to_string(seed2) + "}]}";
+}
+
+class GeneratorRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        scenes_.Write(
+            "book.json",
+            R"({"bookName": "Test Book", "hotspotSize": 150, "chapters": ["small.json"]})");
+        scenes_.Write("small.json", Chapter(5, 6));
+    }
+
+    GenerateReport Run(const std::string& out, int jobs = 2, bool force = false) {
+        GenerateOptions o;
+        o.scenes = scenes_.Path();
+        o.out = out;
+        o.font = BOOKGEN_FONT;
+        o.jobs = jobs;
+        o.force = force;
+        GenerateReport report;
+        qw::LogCapture quiet;
+        EXPECT_TRUE(Generate(o, &report)) << (quiet.errors().empty() ? "" : quiet.errors().front());
+        return report;
+    }
+
+    // Every file below root, by relative path, with its bytes.
+    static std::vector<std::pair<std::string, std::string>> Files(const std::string& root) {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file())
+                files.push_back(
+                    {fs::relative(e.path(), root).string(), ReadBytes(e.path().string())});
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    ScratchDir scenes_, out_;
+};
+
+TEST_F(GeneratorRun, SameScenesGiveByteIdenticalBooksWithOneOrTwoWorkers) {
+    Run(out_.Path("one"), 1);
+    Run(out_.Path("two"), 2);
+    const auto one = Files(out_.Path("one")), two = Files(out_.Path("two"));
+    ASSERT_EQ(one.size(), two.size());
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(one[i].first, two[i].first);
+        EXPECT_TRUE(one[i].second == two[i].second) << one[i].first << " differs";
+    }
+    for (const char* f : {"book/book.json", "book/chapter1/level1.json",
+                          "book/chapter1/level1/a.png", "book/chapter1/level1/b.png",
+                          "book/chapter1/level2/b.png", "book/chapter_preview/chapter1.png"})
+        EXPECT_TRUE(fs::exists(out_.Path(std::string("two/") + f))) << f;
+}
+
+TEST_F(GeneratorRun, SecondRunSkipsWhatIsUnchangedAndRemakesWhatChangedOrWentMissing) {
+    const auto first = Run(out_.Path());
+    EXPECT_THAT(first.made,
+                UnorderedElementsAre("chapter1/level1", "chapter1/level2", "chapter1/preview"));
+    const std::string level1 = ReadBytes(out_.Path("book/chapter1/level1/a.png"));
+
+    const auto again = Run(out_.Path());
+    EXPECT_THAT(again.made, IsEmpty());
+    EXPECT_EQ(again.skipped.size(), 3u);
+
+    scenes_.Write("small.json", Chapter(5, 9));
+    const auto reseeded = Run(out_.Path());
+    EXPECT_THAT(reseeded.made, ElementsAre("chapter1/level2"));
+    EXPECT_EQ(ReadBytes(out_.Path("book/chapter1/level1/a.png")), level1);
+
+    fs::remove(out_.Path("book/chapter1/level1/b.png"));
+    const auto repaired = Run(out_.Path());
+    EXPECT_THAT(repaired.made, ElementsAre("chapter1/level1"));
+    EXPECT_TRUE(fs::exists(out_.Path("book/chapter1/level1/b.png")));
+
+    const auto forced = Run(out_.Path(), 2, true);
+    EXPECT_EQ(forced.made.size(), 3u);
+}
+
+TEST_F(GeneratorRun, OutlineListsTheChaptersWithPictureAndHotspotSize) {
+    Run(out_.Path());
+    const auto outline = nlohmann::json::parse(ReadBytes(out_.Path("book/book.json")));
+    EXPECT_EQ(outline.at("bookName"), "Test Book");
+    EXPECT_EQ(outline.at("pictureSize"), nlohmann::json::array({1040, 780}));
+    EXPECT_EQ(outline.at("hotspotSize"), nlohmann::json::array({150, 150}));
+    ASSERT_EQ(outline.at("chapters").size(), 1u);
+    EXPECT_EQ(outline.at("chapters")[0].at("name"), "Small Study");
+    EXPECT_EQ(outline.at("chapters")[0].at("levelCount"), 2);
+    EXPECT_EQ(outline.at("chapters")[0].at("comicLevelIds"), nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace bookgen

@@ -1,0 +1,24 @@
+#pragma once
+// The six kinds of difference, made on a copy of an object, and their descriptions.
+#include <optional>
+#include <string>
+
+#include "tools/bookgen/art/rng.hpp"
+#include "tools/bookgen/book/book_desc.hpp"
+#include "tools/bookgen/book/prop.hpp"
+
+namespace bookgen {
+
+// Recolours must change lightness by at least this much (CIE L*), so that the change
+// stays visible whatever the player's colour vision.
+constexpr double kRecolourLightness = 28.0;
+
+// The object of picture B for a change of `a` (Removed gives nullopt; Added is made
+// elsewhere, from an empty slot). nullopt also when the change cannot be made on this
+// object: no colour far enough in lightness, a symmetric object to mirror, no room to move.
+std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const Box& room, Rng& rng);
+
+// "the photo on the wall is missing", "the lamp shade is cream instead of green".
+std::string Describe(ChangeKind change, const Prop* a, const Prop* b, std::string_view surface);
+
+}  // namespace bookgen

@@ -1,0 +1,17 @@
+#pragma once
+// A comic before a level: a clip of captioned panels with a slow pan or zoom each, written
+// as "<stem>.clip.json" with its frames in the folder "<stem>/".
+#include <string>
+
+#include "tools/bookgen/book/book_desc.hpp"
+
+namespace bookgen {
+
+constexpr int kComicWidth = 720;
+constexpr int kComicHeight = 960;
+constexpr int kComicFps = 12;
+constexpr int kComicHold = 2;  // each frame image is shown for this many clip frames
+
+bool WriteComic(const ChapterDesc& chapter, const ComicDesc& comic, const std::string& stem);
+
+}  // namespace bookgen

@@ -1,0 +1,51 @@
+#pragma once
+// Builds one level from its chapter's description and its seed: furnishes the setting,
+// picks the differences, measures each change on the pixels, and checks the finished pair.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/bookgen/book/book_desc.hpp"
+#include "tools/bookgen/book/pixel_diff.hpp"
+#include "tools/bookgen/book/scene.hpp"
+
+namespace bookgen {
+
+struct Difference {
+    const PropKind* kind = nullptr;
+    ChangeKind change = ChangeKind::Removed;
+    std::string text;
+    Hotspot hotspot;
+};
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Picture = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+struct Level {
+    Scene a, b;
+    std::vector<Difference> differences;  // content order
+    Picture pictureA, pictureB;           // the rendered pictures, as checked
+};
+
+// How hard a level is, from its place in the chapter.
+struct Difficulty {
+    int count = 5;          // differences
+    double busy = 0.5;      // chance that a slot is furnished
+    double size = 1;        // scale of the objects
+    int minVisible = 1500;  // clearly changed pixels each change needs, in every vision
+    double subtle = 0;  // 0: mostly removed, added and recoloured; 1: more moves, sizes, mirrors
+};
+
+Difficulty DifficultyOf(int levelId, int levelCount, int differencesOverride);
+
+// The clearly changed pixels every finished hotspot keeps, whatever the level.
+constexpr int kMinVisibleFinal = 450;
+
+// nullopt with the reason in *why when no attempt gave a fair level.
+std::optional<Level> BuildLevel(const ChapterDesc& chapter, const LevelDesc& level, int hotspotSize,
+                                std::string* why);
+
+}  // namespace bookgen
