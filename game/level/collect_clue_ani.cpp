@@ -42,6 +42,12 @@ void CollectClueAni::Play(Vec3 from, Vec3 endPosition, bool, std::function<void(
     transform().SetPosition(from);
     if (movingStar) movingStar->SetTargetPos(endPosition);
     gameObject().SetActive(true);
+    if (movingStar && movingStar->distance <= 0 && !movingStar->hasShownExplsion) {
+        // Already on the target: no flight to measure, so the burst starts at once (otherwise
+        // it would never start and the arrival would never be reported).
+        if (movingStar->anim) movingStar->anim->SetEnabled(true);
+        movingStar->hasShownExplsion = true;
+    }
     DOMove(transform(), endPosition, kFlightSeconds).SetEase(Ease::OutQuad);
     if (!movingStar) return;
     movingStar->starCreate.Add(this, [this, onComplete = std::move(onComplete)] {

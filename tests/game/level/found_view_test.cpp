@@ -110,5 +110,16 @@ TEST(ClueFlight, TheStarGrowsItsSparksNearTheSlotAndBurstsOnArrival) {
     EXPECT_FALSE(obj) << "the flight goes once its burst is over";
 }
 
+TEST(ClueFlight, AStarStartingOnItsSlotStillBurstsAndReportsItsArrival) {
+    LevelWorld w;
+    auto* flight = MakeCollectClueAniTemplate()
+                       .Instantiate(w.canvas->gameObject(), false)
+                       ->GetComponent<CollectClueAni>();
+    int arrivals = 0;
+    flight->Play({400, 400, 0}, {400, 400, 0}, false, [&] { ++arrivals; });
+    w.Run(0.3f);
+    EXPECT_EQ(arrivals, 1);
+}
+
 }  // namespace
 }  // namespace qw::game::test
