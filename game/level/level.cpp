@@ -139,6 +139,7 @@ void Level::MarkFind(PointArea& tapped, const DifPoint* point) {
     auto mark = [this](PictureArea& area, const PointArea& hotspot) -> MarkRight* {
         if (!pMarkRight || !area.items) return nullptr;
         MarkRight* m = pMarkRight.Instantiate(*area.items, false);
+        if (!m) return nullptr;
         m->transform().SetLocalPosition(hotspot.transform().localPosition());
         m->gameObject().SetActive(true);
         return m;
@@ -190,10 +191,11 @@ void Level::OnClick(PictureArea& pictureArea, PointerEventData& eventData) {
                                      *pictureArea.pictureT, eventData.pressPosition, local))
         local = {0, 0};
     if (pMarkError && pictureArea.items) {
-        MarkError* m = pMarkError.Instantiate(*pictureArea.items, false);
-        m->transform().SetLocalPosition({local.x, local.y, 0});
-        m->gameObject().SetActive(true);
-        if (m->textMinus) m->textMinus->text = MinusText(MinusTimeOnWrong);
+        if (MarkError* m = pMarkError.Instantiate(*pictureArea.items, false)) {
+            m->transform().SetLocalPosition({local.x, local.y, 0});
+            m->gameObject().SetActive(true);
+            if (m->textMinus) m->textMinus->text = MinusText(MinusTimeOnWrong);
+        }
     }
     playTime += MinusTimeOnWrong;
     if (HintButon* hb = HintButton()) hb->PlayTip();

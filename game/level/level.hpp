@@ -9,6 +9,7 @@
 // with Play and destroys it when the next level is loaded.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"

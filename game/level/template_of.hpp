@@ -20,8 +20,10 @@ struct TemplateOf {
         GameObject* s = sample.get();
         return s ? s->parent() : nullptr;
     }
-    // A copy under parent (activated when active) and the T on its root.
+    // A copy under parent (activated when active) and the T on its root; nullptr without a
+    // builder or when the copy's root has no T.
     T* Instantiate(GameObject& parent, bool active = true) const {
+        if (!builder) return nullptr;
         return builder.Instantiate(parent, active)->template GetComponent<T>();
     }
     // A copy under the template's own parent; nullptr without a sample.
