@@ -13,7 +13,7 @@
 #include "game/level/found_view.hpp"
 #include "game/level/hint_button.hpp"
 #include "game/level/timer_view.hpp"
-#include "game/scene/level_parts.hpp"
+#include "game/scene/level_pieces.hpp"
 #include "game/scene/level_template.hpp"
 #include "game/scene/level_ui.hpp"
 
@@ -79,7 +79,7 @@ HintButon* BuildHintButton(GameObject& parent) {
     return hint;
 }
 
-namespace level_parts {
+namespace level_pieces {
 
 void BuildBackground(GameObject& root) {
     GameObject* bg = Filling(root, "background");
@@ -144,5 +144,5 @@ Image* BuildWarningOverlay(GameObject& root) {
     return image;
 }
 
-}  // namespace level_parts
+}  // namespace level_pieces
 }  // namespace qw::game

@@ -7,11 +7,11 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/level/picture_touch.hpp"
-#include "game/scene/level_parts.hpp"
+#include "game/scene/level_pieces.hpp"
 #include "game/scene/level_template.hpp"
 #include "game/scene/level_ui.hpp"
 
-namespace qw::game::level_parts {
+namespace qw::game::level_pieces {
 
 using namespace level_ui;
 
@@ -53,4 +53,4 @@ PictureArea* BuildPicture(GameObject& root, const char* name, const Rect& r, boo
     return area;
 }
 
-}  // namespace qw::game::level_parts
+}  // namespace qw::game::level_pieces

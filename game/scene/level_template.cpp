@@ -13,7 +13,7 @@
 #include "game/level/picture_area.hpp"
 #include "game/level/picture_touch.hpp"
 #include "game/level/timer_view.hpp"
-#include "game/scene/level_parts.hpp"
+#include "game/scene/level_pieces.hpp"
 #include "game/scene/level_ui.hpp"
 
 namespace qw::game {
@@ -27,16 +27,16 @@ void BuildLevel(GameObject& root, const LevelTemplateOptions& options) {
     auto* level = root.AddComponent<Level>();
     level->hintButton = options.hintButton;
 
-    level_parts::BuildBackground(root);
+    level_pieces::BuildBackground(root);
     // The warning overlay lies over everything, so it is made last and handed to the timer then.
-    level->timerView = level_parts::BuildTopBar(root, nullptr);
-    level->areaA = level_parts::BuildPicture(root, "pictureA", kPictureARect, true);
-    level->areaB = level_parts::BuildPicture(root, "pictureB", kPictureBRect, false);
+    level->timerView = level_pieces::BuildTopBar(root, nullptr);
+    level->areaA = level_pieces::BuildPicture(root, "pictureA", kPictureARect, true);
+    level->areaB = level_pieces::BuildPicture(root, "pictureB", kPictureBRect, false);
     auto* syncA = level->areaA->pictureT->GetComponent<PictureSyncTransform>();
     auto* syncB = level->areaB->pictureT->GetComponent<PictureSyncTransform>();
     syncA->target = syncB;
     syncB->target = syncA;
-    level->foundView = level_parts::BuildTray(root);
+    level->foundView = level_pieces::BuildTray(root);
 
     GameObject* fx = Filling(root, "effects");
     level->pPointArea.builder = MakePointAreaTemplate(options.hotspotSize);
@@ -47,7 +47,7 @@ void BuildLevel(GameObject& root, const LevelTemplateOptions& options) {
     level->pCollectClueAni.builder = MakeCollectClueAniTemplate();
     level->pCollectClueAni.PlaceSample(*fx);
 
-    level->timerView->imageWarning = level_parts::BuildWarningOverlay(root);
+    level->timerView->imageWarning = level_pieces::BuildWarningOverlay(root);
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ namespace qw::game::test {
 // Frames of 1/64 s: every time the tests name is a whole number of frames, without rounding.
 inline constexpr float kDt = 1.f / 64.f;
 
-struct PointSpec {
-    PointSpec(std::string n, float px, float py, bool isActive = true, std::string clueSprite = {},
-              bool grouped = false)
+struct ContentPoint {
+    ContentPoint(std::string n, float px, float py, bool isActive = true,
+                 std::string clueSprite = {}, bool grouped = false)
         : name(std::move(n)),
           x(px),
           y(py),
@@ -57,11 +57,11 @@ struct PointSpec {
 
 // Writes "book/chapter{ch}/level{lv}" and its two pictures into the folder.
 inline void WriteLevelContent(const qw::test::TempFolder& folder, int ch, int lv,
-                              const std::vector<PointSpec>& points) {
+                              const std::vector<ContentPoint>& points) {
     const std::string base = "book/chapter" + std::to_string(ch) + "/level" + std::to_string(lv);
     folder.Write(base + "/a.png", qw::test::TinyPng());
     folder.Write(base + "/b.png", qw::test::TinyPng());
-    auto node = [](const PointSpec& p) {
+    auto node = [](const ContentPoint& p) {
         std::string clue = p.clue.empty() ? "null" : "\"" + p.clue + "\"";
         return std::string("{\"name\": \"") + p.name +
                "\", \"active\": " + (p.active ? "true" : "false") + ", \"position\": [" +
@@ -71,7 +71,7 @@ inline void WriteLevelContent(const qw::test::TempFolder& folder, int ch, int lv
                ", \"kind\": \"moved\"}]}";
     };
     std::string plain, grouped;
-    for (const PointSpec& p : points) {
+    for (const ContentPoint& p : points) {
         std::string& list = p.inGroup ? grouped : plain;
         if (!list.empty()) list += ", ";
         list += node(p);
@@ -177,9 +177,9 @@ struct LevelWorld {
 struct LevelFixture : LevelWorld {
     Level* level = nullptr;
 
-    explicit LevelFixture(const std::vector<PointSpec>& points = {{"photo", -2.35f, 1.1f},
-                                                                  {"lamp", 3.05f, -0.4f},
-                                                                  {"clock", 0.5f, 2.0f}},
+    explicit LevelFixture(const std::vector<ContentPoint>& points = {{"photo", -2.35f, 1.1f},
+                                                                     {"lamp", 3.05f, -0.4f},
+                                                                     {"clock", 0.5f, 2.0f}},
                           bool withArt = true, Vec2 hotspotSize = kDefaultHotspotSize)
         : LevelWorld(withArt) {
         WriteLevelContent(assets, 1, 1, points);

@@ -91,7 +91,7 @@ TEST(LevelTemplate, PlaysALevelToCompletionThroughRealTaps) {
     EXPECT_TRUE(f.log.errors().empty()) << f.log.errors().front();
 }
 
-TEST(LevelTemplate, LaysThePartsOutOnThePortraitCanvasAndKeepsTheButtonPlacesFree) {
+TEST(LevelTemplate, LaysThePiecesOutOnThePortraitCanvasAndKeepsTheButtonPlacesFree) {
     LevelFixture f;
     const Rect canvas{0, 0, 1080, 1920};
     const Rect a = ScreenRect(f.A().gameObject());
@@ -136,7 +136,7 @@ TEST(LevelTemplate, MissingArtIsReportedAndTheLevelStillPlays) {
     EXPECT_TRUE(f.log.HasError("ui/clue_star"));
 }
 
-TEST(LevelTemplate, TheHintButtonWidgetTakesTapsAndHasItsTipParts) {
+TEST(LevelTemplate, TheHintButtonWidgetTakesTapsAndHasItsTipPieces) {
     LevelWorld w;
     HintButon& hint = *w.hintButton;
     ASSERT_NE(hint.button, nullptr);

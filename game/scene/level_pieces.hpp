@@ -1,5 +1,5 @@
 #pragma once
-// The parts of the level template, each built under the level's root.
+// The pieces of the level template, each built under the level's root.
 #include "engine/core/math.hpp"
 
 namespace qw {
@@ -13,7 +13,7 @@ class FoundView;
 class PictureArea;
 class TimerView;
 
-namespace level_parts {
+namespace level_pieces {
 
 void BuildBackground(GameObject& root);
 // The top bar with the clock face and the remaining time; the timer's warning overlay is
@@ -24,5 +24,5 @@ FoundView* BuildTray(GameObject& root);
 PictureArea* BuildPicture(GameObject& root, const char* name, const Rect& r, bool isA);
 Image* BuildWarningOverlay(GameObject& root);
 
-}  // namespace level_parts
+}  // namespace level_pieces
 }  // namespace qw::game
