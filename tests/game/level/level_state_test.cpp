@@ -1,0 +1,183 @@
+// The level's states and clock: Play, Pause, Resume, AddTime, Skip, the end of the clock at
+// exactly 120.8 s and the 0.5 s wait before the timeout.
+#include <gtest/gtest.h>
+
+#include "tests/game/level/level_fixture.hpp"
+
+namespace qw::game::test {
+namespace {
+
+const char* Name(GameState s) {
+    switch (s) {
+        case GameState::None:
+            return "None";
+        case GameState::Playing:
+            return "Playing";
+        case GameState::Pause:
+            return "Pause";
+        case GameState::Stop:
+            return "Stop";
+    }
+    return "?";
+}
+
+TEST(LevelState, OperationsMoveBetweenStatesAsTheTableSays) {
+    struct Case {
+        GameState from;
+        float playTime;
+        const char* op;
+        GameState to;
+        float playTimeAfter;
+    };
+    const Case cases[] = {
+        {GameState::None, 7, "Play", GameState::Playing, 0},  // a fresh level starts at 0
+        {GameState::Pause, 42, "Play", GameState::Playing, 42},
+        {GameState::Stop, 60.8f, "Play", GameState::Playing, 60.8f},
+        {GameState::Playing, 42, "Play", GameState::Playing, 42},
+        {GameState::Playing, 42, "Pause", GameState::Pause, 42},
+        {GameState::Pause, 42, "Resume", GameState::Playing, 42},
+        {GameState::None, 0, "Pause", GameState::None, 0},
+        {GameState::Stop, 120.8f, "Pause", GameState::Stop, 120.8f},
+        {GameState::Playing, 42, "Resume", GameState::Playing, 42},
+        {GameState::None, 0, "Resume", GameState::None, 0},
+        {GameState::Stop, 120.8f, "Resume", GameState::Stop, 120.8f},
+        {GameState::Stop, 120.8f, "AddTime60", GameState::Stop, 60.8f},
+        {GameState::Playing, 25, "AddTime60", GameState::Playing, 0},  // never below 0
+    };
+    for (const Case& c : cases) {
+        World world;
+        Level* level = world.CreateObject("Level")->AddComponent<Level>();
+        level->state = c.from;
+        level->playTime = c.playTime;
+        const std::string op = c.op;
+        if (op == "Play") level->Play();
+        if (op == "Pause") level->Pause();
+        if (op == "Resume") level->Resume();
+        if (op == "AddTime60") level->AddTime(60);
+        const std::string where = std::string(Name(c.from)) + " " + c.op;
+        EXPECT_EQ(Name(level->state), std::string(Name(c.to))) << where;
+        EXPECT_FLOAT_EQ(level->playTime, c.playTimeAfter) << where;
+    }
+}
+
+TEST(LevelState, SkipStopsAndCompletesAtOnceFromAnyState) {
+    for (GameState from :
+         {GameState::None, GameState::Playing, GameState::Pause, GameState::Stop}) {
+        World world;
+        Level* level = world.CreateObject("Level")->AddComponent<Level>();
+        level->state = from;
+        int completes = 0, timeouts = 0;
+        level->EventCompleteLevel.Add([&] { ++completes; });
+        level->EventTimeout.Add([&] { ++timeouts; });
+        level->Skip();
+        EXPECT_EQ(level->state, GameState::Stop) << Name(from);
+        EXPECT_EQ(completes, 1) << Name(from) << ": raised during the call, not after a wait";
+        for (int i = 0; i < 64; ++i) world.Step(kDt);
+        EXPECT_EQ(completes, 1) << Name(from);
+        EXPECT_EQ(timeouts, 0) << Name(from);
+    }
+}
+
+TEST(LevelClock, OnlyPlayingAdvancesTheClockAndTheDisplay) {
+    LevelFixture f;
+    EXPECT_EQ(f.level->state, GameState::None);
+    f.Run(1);
+    EXPECT_EQ(f.level->playTime, 0) << "a loaded level waits for Play";
+    f.level->Play();
+    f.Run(2);
+    EXPECT_FLOAT_EQ(f.level->playTime, 2);
+    EXPECT_EQ(f.level->timerView->textTime->text, "01:58");
+    f.level->Pause();
+    f.Run(3);
+    EXPECT_FLOAT_EQ(f.level->playTime, 2);
+    EXPECT_EQ(f.level->timerView->textTime->text, "01:58");
+    f.level->Resume();
+    f.Run(1);
+    EXPECT_FLOAT_EQ(f.level->playTime, 3);
+    EXPECT_FLOAT_EQ(f.level->RemainingTime(), 117.8f);
+}
+
+TEST(LevelClock, EndsAtExactly120_8AndRaisesTheTimeoutOnce0_5sLater) {
+    LevelFixture f;
+    int timeouts = 0, completes = 0;
+    double stoppedAt = -1, timeoutAt = -1;
+    f.level->EventTimeout.Add([&] {
+        ++timeouts;
+        timeoutAt = f.world.time().time;
+    });
+    f.level->EventCompleteLevel.Add([&] { ++completes; });
+    f.level->Play();
+    f.level->playTime = 120.f;
+    while (f.level->state == GameState::Playing) {
+        EXPECT_LT(f.level->playTime, Level::PlayTimeMax);
+        f.Frame();
+    }
+    stoppedAt = f.world.time().time;
+    EXPECT_EQ(f.level->state, GameState::Stop);
+    EXPECT_EQ(f.level->playTime, Level::PlayTimeMax) << "the last frame's overshoot is cut off";
+    EXPECT_EQ(f.level->timerView->textTime->text, "00:00") << "the display ends at zero";
+
+    f.Run(0.5f - kDt);
+    EXPECT_EQ(timeouts, 0) << "not before 0.5 s";
+    f.Frame();
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_DOUBLE_EQ(timeoutAt - stoppedAt, 0.5);
+    f.Run(2);
+    EXPECT_EQ(timeouts, 1) << "raised once per timeout";
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(f.level->playTime, Level::PlayTimeMax) << "a stopped clock stays";
+}
+
+TEST(LevelClock, TwoWrongTapsAt70sEndTheLevelOnTheNextFrame) {
+    LevelFixture f;
+    int timeouts = 0;
+    f.level->EventTimeout.Add([&] { ++timeouts; });
+    f.level->Play();
+    f.level->playTime = 70;
+    f.Tap(f.Empty(f.A()));
+    EXPECT_EQ(f.level->state, GameState::Playing);
+    EXPECT_FLOAT_EQ(f.level->playTime, 100 + 2 * kDt);
+    f.Tap(f.Empty(f.B()));
+    // A tap is judged as its frame begins; the clock of that same frame ends the level.
+    EXPECT_EQ(f.level->state, GameState::Stop);
+    EXPECT_EQ(f.level->playTime, Level::PlayTimeMax);
+    f.Run(0.5f);
+    EXPECT_EQ(timeouts, 1);
+}
+
+TEST(LevelClock, ExtraTimeAfterATimeoutRunsTheClockAgainWith60sLeft) {
+    LevelFixture f;
+    int timeouts = 0;
+    f.level->EventTimeout.Add([&] { ++timeouts; });
+    f.level->Play();
+    f.level->playTime = 120.5f;
+    f.Run(1);
+    ASSERT_EQ(timeouts, 1);
+    f.level->AddTime(60);
+    f.level->Play();
+    EXPECT_EQ(f.level->state, GameState::Playing);
+    EXPECT_FLOAT_EQ(f.level->playTime, 60.8f);
+    f.Frame();
+    EXPECT_EQ(f.level->timerView->textTime->text, "00:59");
+    EXPECT_EQ(f.level->timerView->_countDownI, 60);
+    f.Run(1);
+    EXPECT_FLOAT_EQ(f.level->playTime, 60.8f + 1 + kDt);
+}
+
+TEST(LevelClock, ResumingDuringTheTimeoutWaitDoesNotCancelIt) {
+    LevelFixture f;
+    int timeouts = 0;
+    f.level->EventTimeout.Add([&] { ++timeouts; });
+    f.level->Play();
+    f.level->playTime = 120.79f;
+    f.Frame();
+    ASSERT_EQ(f.level->state, GameState::Stop);
+    f.level->AddTime(60);
+    f.level->Play();
+    f.Run(0.5f);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_EQ(f.level->state, GameState::Playing);
+}
+
+}  // namespace
+}  // namespace qw::game::test
