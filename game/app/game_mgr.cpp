@@ -1,5 +1,16 @@
 #include "game/app/game_mgr.hpp"
 
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "game/content/player_data.hpp"
+#include "game/level/level.hpp"
+#include "game/screens/ui_cloud_panel.hpp"
+#include "game/screens/ui_comic_panel.hpp"
+#include "game/screens/ui_complete_level_panel.hpp"
+#include "game/screens/ui_game_panel.hpp"
+#include "game/screens/ui_manager.hpp"
+#include "game/screens/ui_times_up_panel.hpp"
+
 namespace qw::game {
 
 GameMgr* GameMgr::ins = nullptr;
@@ -12,6 +23,88 @@ void GameMgr::OnDestroy() {
     if (ins == this) ins = nullptr;
 }
 
-void GameMgr::OnFirstFrame() {}
+void GameMgr::OnFirstFrame() {
+    UIManager::Get<UIGamePanel>()->Hide();
+    StartLevel();
+}
+
+void GameMgr::StartLevel() {
+    PlayerData& player = PlayerData::Ins();
+    const int chId = player.PlayChapterId();
+    const int lvId = player.PlayLevelId();
+    UIManager::Get<UIComicPanel>()->ReadyComic(chId, lvId);
+    // The callbacks are bound to the manager: they do nothing once it is gone.
+    UIManager::Get<UICloudPanel>()->Show(this, [this] {
+        UIManager::Get<UIComicPanel>()->ShowComic(this, [this] {
+            LoadLevel();
+            UIManager::Get<UIGamePanel>()->Show();
+            if (Level* level = curLevel()) level->Play();
+        });
+    });
+}
+
+void GameMgr::StartLevel(int chapterId, int levelId) {
+    PlayerData::Ins().SetPlayChapterId(chapterId);
+    PlayerData::Ins().SetPlayLevelId(levelId);
+    StartLevel();
+}
+
+void GameMgr::Replay() {
+    LoadLevel();
+    if (Level* level = curLevel()) level->Play();
+}
+
+void GameMgr::LoadLevel() {
+    UnloadLevel();
+    PlayerData& player = PlayerData::Ins();
+    const int chapter = testChapterId != 0 ? testChapterId : player.PlayChapterId();
+    const int level = testLevelId != 0 ? testLevelId : player.PlayLevelId();
+    if (pLevelSample) pLevelSample->SetActive(false);
+    GameObject* parent =
+        pLevelSample && pLevelSample->parent() ? pLevelSample->parent() : &gameObject();
+    GameObject* copy = pLevel.Instantiate(*parent, false);
+    Level* live = copy->GetComponent<Level>();
+    curLevel_ = live;
+    curLevelId_ = live->id();
+    live->Load(chapter, level);
+    copy->SetActive(true);
+    live->EventTimeout.Add(this, &GameMgr::OnLevelTimeout);
+    live->EventCompleteLevel.Add(this, &GameMgr::OnCompleteLevel);
+    StartTutorial();
+    LogStartLevel();
+}
+
+void GameMgr::UnloadLevel() {
+    Level* live = curLevel();
+    if (!live) return;
+    EndTutorial();
+    live->EventTimeout.Remove(this, &GameMgr::OnLevelTimeout);
+    live->EventCompleteLevel.Remove(this, &GameMgr::OnCompleteLevel);
+    world().Destroy(&live->gameObject());
+    curLevel_ = nullptr;
+    curLevelId_ = {};
+}
+
+void GameMgr::OnLevelTimeout() {
+    UIManager::Get<UITimesUpPanel>()->Show();
+    LogFailLevel();
+}
+
+void GameMgr::OnCompleteLevel() {
+    Level* live = curLevel();
+    PlayerData& player = PlayerData::Ins();
+    player.CompleteLevel(live->chapterId, live->levelId);
+    const auto next = player.NextLevelIds(live->chapterId, live->levelId);
+    player.SetPlayChapterId(next[0]);
+    player.SetPlayLevelId(next[1]);
+    UIManager::Get<UICompleteLevelPanel>()->Show();
+    LogCompleteLevel();
+}
+
+void GameMgr::StartTutorial() {}
+void GameMgr::EndTutorial() {}
+void GameMgr::LogStartLevel() {}
+void GameMgr::LogFailLevel() {}
+void GameMgr::LogCompleteLevel() {}
 
 }  // namespace qw::game

@@ -1,0 +1,30 @@
+#include "game/scene/boot_scene.hpp"
+
+#include "engine/core/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "game/app/launcher.hpp"
+#include "game/scene/screen_widgets.hpp"
+
+namespace qw::game {
+
+void BuildBootScene(World& world) {
+    Canvas* canvas = Canvas::Create(world, "BootCanvas");
+    GameObject& root = canvas->gameObject();
+    root.AddComponent<Launcher>();
+
+    GameObject* bg = FullScreenBox(root, "background");
+    AddImage(*bg, "ui/bg_wood");
+    GameObject* shade = FullScreenBox(root, "shade");
+    AddImage(*shade, "")->color = Color::Rgb(0x1d1410, 0.55f);
+
+    GameObject* badge = PlacedBox(root, "magnifier", {0.5f, 0.5f}, {0, 260}, {360, 360});
+    AddImage(*badge, "ui/magnifier");
+
+    GameObject* titleBox = PlacedBox(root, "title", {0.5f, 0.5f}, {0, -40}, {1000, 160});
+    AddLabel(*titleBox, "text", "QUARRELWICK", 120, Color::Rgb(0xfbe9c8));
+    GameObject* tagBox = PlacedBox(root, "tagline", {0.5f, 0.5f}, {0, -150}, {1000, 80});
+    AddLabel(*tagBox, "text", "Every detail is a clue", 52, Color::Rgb(0xe8c58f));
+}
+
+}  // namespace qw::game

@@ -1,0 +1,107 @@
+#include "game/scene/main_scene.hpp"
+
+#include "engine/assets/resources.hpp"
+#include "engine/core/world.hpp"
+#include "engine/media/audio.hpp"
+#include "engine/media/audio_source.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "game/app/game_mgr.hpp"
+#include "game/content/book_info.hpp"
+#include "game/content/book_outline.hpp"
+#include "game/content/game_data.hpp"
+#include "game/effects/audio_manager.hpp"
+#include "game/level/hint_button.hpp"
+#include "game/level/level.hpp"
+#include "game/scene/level_template.hpp"
+#include "game/scene/screen_registry.hpp"
+#include "game/scene/screen_widgets.hpp"
+#include "game/screens/ui_complete_level_panel.hpp"
+#include "game/screens/ui_manager.hpp"
+#include "game/screens/ui_times_up_panel.hpp"
+
+namespace qw::game {
+namespace {
+
+AudioClipPtr LoadClip(World& world, const char* path) {
+    Audio* audio = world.service<Audio>();
+    return audio ? audio->Load(path) : nullptr;
+}
+
+void BuildBook(World& world) {
+    GameObject* holder = world.CreateObject("GameData", nullptr, false);
+    auto* data = holder->AddComponent<GameData>();
+    GameObject* bookObj = holder->AddChild("book");
+    data->Book = bookObj->AddComponent<BookInfo>();
+    if (Resources* resources = world.service<Resources>()) {
+        if (auto outline = LoadBookOutline(*resources)) {
+            data->Book->bookName = outline->bookName;
+            BuildChapters(*bookObj, *outline);
+        }
+    }
+    holder->SetActive(true);
+}
+
+void BuildAudio(World& world) {
+    GameObject* obj = world.CreateObject("AudioManager", nullptr, false);
+    auto* mgr = obj->AddComponent<AudioManager>();
+    auto* music = obj->AddComponent<AudioSource>();
+    music->channel = AudioChannel::Music;
+    music->clip = LoadClip(world, "music/theme");
+    music->loop = true;
+    music->playOnShow = true;
+    music->volume = 0.6f;
+    mgr->sourceMusic = music;
+    mgr->sourceSound = obj->AddComponent<AudioSource>();
+    mgr->clipTap = LoadClip(world, "sound/click");
+    obj->SetActive(true);
+}
+
+// The two dialog buttons that move play on until their screens get their full behaviour.
+void WireDialogs() {
+    if (auto* complete = UIManager::Get<UICompleteLevelPanel>(); complete && complete->buttonNext) {
+        complete->buttonNext->onClick.Add(complete, [complete] {
+            complete->Hide();
+            if (GameMgr::ins) GameMgr::ins->StartLevel();
+        });
+    }
+    if (auto* timesUp = UIManager::Get<UITimesUpPanel>(); timesUp && timesUp->buttonClose) {
+        timesUp->buttonClose->onClick.Add(timesUp, [timesUp] {
+            timesUp->Hide();
+            if (GameMgr::ins) GameMgr::ins->Replay();
+        });
+    }
+}
+
+}  // namespace
+
+void BuildMainScene(World& world) {
+    BuildBook(world);
+    BuildAudio(world);
+
+    Canvas* canvas = Canvas::Create(world, "Canvas");
+    GameObject& root = canvas->gameObject();
+    GameObject* bg = FullScreenBox(root, "background");
+    AddImage(*bg, "ui/bg_wood");
+    GameObject* levelRoot = FullScreenBox(root, "levels");
+
+    ScreenBuildOptions screens;
+    screens.buildHintButton = [](GameObject& parent) { BuildHintButton(parent); };
+    screens.level = CallsOnLevel([] { return GameMgr::ins ? GameMgr::ins->curLevel() : nullptr; });
+    BuildScreens(root, screens);
+    WireDialogs();
+
+    LevelTemplateOptions levelOptions;
+    if (Resources* resources = world.service<Resources>())
+        levelOptions.hotspotSize = HotspotSizeFromBook(*resources);
+    levelOptions.hintButton = UIManager::Get<HintButon>();
+
+    GameObject* mgrObj = world.CreateObject("GameMgr", nullptr, false);
+    auto* mgr = mgrObj->AddComponent<GameMgr>();
+    mgr->pLevel = MakeLevelTemplate(levelOptions);
+    mgr->pLevelSample = mgr->pLevel.Instantiate(*levelRoot, false);
+    mgrObj->SetActive(true);
+}
+
+}  // namespace qw::game
