@@ -1,9 +1,9 @@
 #include "platform/demo/demo_scene.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "engine/automation/dump_json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/media/animation_clip_builder.hpp"
@@ -268,9 +268,7 @@ int InstallDemo(EngineHost& host) {
     reg.AddDumpField("demoZoom", [find] {
         GameObject* f = find(kZoomFramePath);
         const auto* z = f ? f->GetComponent<PinchZoom>() : nullptr;
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.2f", z ? static_cast<double>(z->zoom()) : 1.0);
-        return std::string(buf);
+        return JsonNumber(z ? z->zoom() : 1.0, 2);
     });
     reg.AddDumpField("demoAnimationEvents", [find] {
         GameObject* l = find(kLensPath);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/automation/dump_json.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/pointer_events.hpp"
 #include "engine/ui/button.hpp"
@@ -25,10 +26,6 @@ std::string ClockText(const LocalDateTime& t) {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
                   t.minute, t.second);
     return buf;
-}
-
-double Rounded(double v, double step) {
-    return std::round(v / step) * step;
 }
 
 std::string MakeFolderFor(const std::string& file) {
@@ -113,7 +110,7 @@ std::string HeadlessSession::Click(const std::string& path) {
 void HeadlessSession::AddBuiltinFields() {
     AutomationRegistry& reg = host_.automation();
     reg.AddDumpField("frame", [this] { return std::to_string(world().time().frameCount); });
-    reg.AddDumpField("time", [this] { return Json(Rounded(world().time().time, 1e-6)).dump(); });
+    reg.AddDumpField("time", [this] { return JsonNumber(world().time().time); });
     reg.AddDumpField("clock", [this] { return Json(ClockText(host_.fakeClock().Now())).dump(); });
     reg.AddDumpField("scene", [this] { return std::to_string(world().activeScene()); });
     reg.AddDumpField("size", [this] {
