@@ -22,7 +22,7 @@ std::vector<std::string> RootsFor(const HostOptions& options, const std::string&
 
 DesktopDeviceOptions DeviceOptions(const Settings& settings, bool headless, Clock* clock) {
     DesktopDeviceOptions o;
-    o.packageId = settings.Get("packageId", EngineHost::kDefaultPackageId);
+    o.packageId = settings.Get("packageId");
     // Automation never opens a browser unless told to.
     o.urlHandler = settings.Get("urlHandler", headless ? "true" : "xdg-open");
     o.clock = clock;
@@ -47,6 +47,7 @@ Settings EngineHost::MakeSettings(const HostOptions& options, Resources& resourc
     }
     for (const std::string& assignment : options.settingOverrides)
         settings.ApplyOverride(assignment);
+    if (!settings.Has("packageId")) settings.Set("packageId", kDefaultPackageId);
     return settings;
 }
 

@@ -6,7 +6,8 @@
 //   Audio            SDL_mixer
 //   Device           the desktop device; its wall clock is the system clock on the desktop and
 //                    a fake clock (fakeClock()) in headless mode
-//   Settings         assets/settings.json, then the --set overrides
+//   Settings         assets/settings.json, then the --set overrides; "packageId" is
+//                    kDefaultPackageId unless one of them sets it
 //   preferences      a file store in the user's data folder, installed for Prefs()
 //   Input, EventSystem, AutomationRegistry (services), the UI animation bindings
 //   UiRenderer, DrawList and the SDL renderer given with SetRenderer
