@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
