@@ -1,6 +1,8 @@
 #pragma once
-// Steps a world at a fixed frame time, with a fake wall clock that advances with it.
+// Steps a world at a fixed frame time, with a fake wall clock that advances with it (to the
+// nearest tick of the frame time run so far; setting the clock meanwhile moves it on from there).
 // Every test and benchmark, and the headless automation mode, drive the engine through it.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -33,6 +35,8 @@ class HeadlessRunner {
     World& world_;
     float frameTime_;
     FakeClock* wallClock_;
+    double elapsed_ = 0;  // frame time run so far
+    std::int64_t ticksApplied_ = 0;
     std::vector<std::function<void()>> before_;
     std::vector<std::function<void()>> after_;
 };

@@ -1,12 +1,48 @@
+// quarrelwick: the game in a window, or headless under an automation script.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "engine/core/world.hpp"
-#include "platform/headless/headless_runner.hpp"
+#include "engine/core/log.hpp"
+#include "platform/demo/demo_scene.hpp"
+#include "platform/headless/headless_app.hpp"
+#include "platform/host/command_line.hpp"
+#include "platform/host/engine_host.hpp"
+#include "platform/main/install_game.hpp"
+#include "platform/sdl/desktop_app.hpp"
 
-int main() {
-    qw::World world;
-    qw::HeadlessRunner runner(world);
-    runner.RunFrames(1);
-    std::puts("quarrelwick: engine core only");
-    return 0;
+#if defined(QW_HAVE_GAME) && QW_GAME_INSTALLS
+#define QW_RUN_GAME 1
+#else
+#define QW_RUN_GAME 0
+#endif
+
+namespace {
+
+qw::SceneInstaller ChooseScenes(const qw::CommandLine& options) {
+#if QW_RUN_GAME
+    if (!options.demo)
+        return [](qw::EngineHost& host) { return qw::game::InstallGame(host.world()); };
+#elif defined(QW_HAVE_GAME)
+    if (!options.demo) qw::Log::Info("the game does not install itself yet: showing the demo");
+#endif
+    return qw::demo::InstallDemo;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    qw::CommandLine options;
+    std::string error;
+    if (!qw::ParseCommandLine(args, options, error)) {
+        std::fprintf(stderr, "quarrelwick: %s\n%s", error.c_str(), qw::CommandLineUsage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qw::CommandLineUsage(), stdout);
+        return 0;
+    }
+    const qw::SceneInstaller install = ChooseScenes(options);
+    return options.headless ? qw::RunHeadless(options, install) : qw::RunDesktop(options, install);
 }

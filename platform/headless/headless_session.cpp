@@ -1,0 +1,200 @@
+#include "platform/headless/headless_session.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/automation/dump_json.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/pointer_events.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "platform/headless/script.hpp"
+#include "platform/host/engine_host.hpp"
+
+namespace qw {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string ClockText(const LocalDateTime& t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return buf;
+}
+
+std::string MakeFolderFor(const std::string& file) {
+    const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+    if (parent.empty()) return {};
+    std::error_code ec;
+    std::filesystem::create_directories(parent, ec);
+    if (ec) return "cannot make folder '" + parent.string() + "': " + ec.message();
+    return {};
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(EngineHost& host, float frameTime, bool drawEveryFrame)
+    : host_(host), runner_(host.world(), frameTime, &host.fakeClock()) {
+    runner_.AddBeforeFrame([this] { host_.BeginFrame([this](Input&) { Feed(); }); });
+    if (drawEveryFrame) runner_.AddAfterFrame([this] { host_.Render(); });
+    for (const BuiltinCommand& c : BuiltinCommands()) host_.automation().Reserve(c.name);
+    AddBuiltinFields();
+}
+
+World& HeadlessSession::world() {
+    return host_.world();
+}
+
+ReferenceMapping HeadlessSession::mapping() const {
+    return {host_.screenWidth(), host_.screenHeight()};
+}
+
+void HeadlessSession::Feed() {
+    Input& input = host_.input();
+    for (const PointerInput& p : pending_) {
+        if (p.pointer == kMousePointerId) {
+            if (p.action == PointerAction::Move) {
+                input.MouseMove(p.screen);
+            } else {
+                input.MouseButton(p.screen, p.action == PointerAction::Down, 0);
+            }
+            continue;
+        }
+        switch (p.action) {
+            case PointerAction::Down:
+                input.TouchDown(p.pointer, p.screen);
+                break;
+            case PointerAction::Move:
+                input.TouchMove(p.pointer, p.screen);
+                break;
+            case PointerAction::Up:
+                input.TouchUp(p.pointer, p.screen);
+                break;
+        }
+    }
+    pending_.clear();
+}
+
+bool HeadlessSession::ScreenRectOf(const GameObject& obj, Rect& out) {
+    const auto* rt = obj.GetComponent<RectTransform>();
+    if (!rt) return false;
+    // Laid out for this window even before the first frame.
+    Canvas::SetScreenSizeAll(world(), host_.screenWidth(), host_.screenHeight());
+    Vec3 corners[4];
+    rt->GetWorldCorners(corners);
+    Vec2 lo = corners[0].xy(), hi = corners[0].xy();
+    for (const Vec3& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    out = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return true;
+}
+
+std::string HeadlessSession::Click(const std::string& path) {
+    GameObject* obj = world().Find(path);
+    if (!obj) return "no object '" + path + "'";
+    if (!obj->activeInHierarchy() || obj->isDestroying()) return "'" + path + "' is hidden";
+    Rect r;
+    if (!ScreenRectOf(*obj, r)) return "'" + path + "' is not a UI object (no RectTransform)";
+    TapScreen(r.Center());
+    return {};
+}
+
+void HeadlessSession::AddBuiltinFields() {
+    AutomationRegistry& reg = host_.automation();
+    reg.AddDumpField("frame", [this] { return std::to_string(world().time().frameCount); });
+    reg.AddDumpField("time", [this] { return JsonNumber(world().time().time); });
+    reg.AddDumpField("clock", [this] { return Json(ClockText(host_.fakeClock().Now())).dump(); });
+    reg.AddDumpField("scene", [this] { return std::to_string(world().activeScene()); });
+    reg.AddDumpField("size", [this] {
+        return Json(std::to_string(host_.screenWidth()) + "x" +
+                    std::to_string(host_.screenHeight()))
+            .dump();
+    });
+    reg.AddDumpField("shown", [this] {
+        Json shown = Json::array();
+        for (Canvas* canvas : Canvas::FindAll(world())) {
+            const GameObject& root = canvas->gameObject();
+            for (std::size_t i = 0; i < root.childCount(); ++i) {
+                const GameObject* child = root.child(i);
+                if (child->activeInHierarchy() && !child->isDestroying())
+                    shown.push_back(child->Path());
+            }
+        }
+        return shown.dump();
+    });
+    reg.AddDumpField("buttons", [this] {
+        Json buttons = Json::array();
+        for (Canvas* canvas : Canvas::FindAll(world())) {
+            for (Button* b : canvas->gameObject().GetComponentsInChildren<Button>()) {
+                if (!b->isActiveAndEnabled() || b->gameObject().isDestroying()) continue;
+                Rect r;
+                if (!ScreenRectOf(b->gameObject(), r)) continue;
+                const Vec2 at = ScreenToReference(r.Center());
+                buttons.push_back({{"path", b->gameObject().Path()},
+                                   {"x", std::lround(at.x)},
+                                   {"y", std::lround(at.y)},
+                                   {"interactable", b->IsInteractable()}});
+            }
+        }
+        return buttons.dump();
+    });
+    reg.AddDumpField("device", [this] {
+        return Json{{"vibrations", host_.device().vibrations()},
+                    {"openedUrls", host_.device().openedUrls()}}
+            .dump();
+    });
+}
+
+std::string HeadlessSession::Dump(std::string& json, bool pretty) {
+    Json doc = Json::object();
+    for (const AutomationRegistry::DumpField& f : host_.automation().dumpFields()) {
+        const std::string text = f.jsonValue();
+        Json value = Json::parse(text, nullptr, false);
+        if (value.is_discarded()) return "dump field '" + f.name + "' is not valid JSON: " + text;
+        doc[f.name] = std::move(value);
+    }
+    json = pretty ? doc.dump(2) : doc.dump();
+    return {};
+}
+
+std::string HeadlessSession::DumpField(const std::string& key, std::string& value) {
+    std::string text;
+    if (std::string error = Dump(text, false); !error.empty()) return error;
+    const Json doc = Json::parse(text);
+    auto it = doc.find(key);
+    if (it == doc.end()) return "no dump field '" + key + "'";
+    value = it->is_string() ? it->get<std::string>() : it->dump();
+    return {};
+}
+
+std::string HeadlessSession::DumpToFile(const std::string& file) {
+    std::string json;
+    if (std::string error = Dump(json, true); !error.empty()) return error;
+    if (std::string error = MakeFolderFor(file); !error.empty()) return error;
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return "cannot write dump '" + file + "': " + std::strerror(errno);
+    json += "\n";
+    const bool written = std::fwrite(json.data(), 1, json.size(), f) == json.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) return "cannot write dump '" + file + "'";
+    return {};
+}
+
+std::string HeadlessSession::Screenshot(const std::string& file) {
+    if (!host_.renderer()) return "no renderer to take a screenshot with";
+    if (std::string error = MakeFolderFor(file); !error.empty()) return error;
+    Canvas::SetScreenSizeAll(world(), host_.screenWidth(), host_.screenHeight());
+    host_.Render();
+    if (!host_.renderer()->SavePng(file)) return "cannot write screenshot '" + file + "'";
+    return {};
+}
+
+}  // namespace qw

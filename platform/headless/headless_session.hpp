@@ -1,0 +1,65 @@
+#pragma once
+// HeadlessSession: the engine host stepped at a fixed frame time with the fake wall clock,
+// driven by automation commands. It is the AutomationContext the commands get: queued pointer
+// input reaches the Input at the start of the next frame, and every frame runs the host's
+// frame (input, canvas layout, pointer events, the world's step). Frames are drawn only when
+// asked (screenshots), or every frame with drawEveryFrame.
+//
+// The session adds the built-in dump fields to the host's AutomationRegistry and reserves the
+// built-in command names there.
+#include <string>
+#include <vector>
+
+#include "engine/automation/automation_context.hpp"
+#include "engine/core/math.hpp"
+#include "platform/headless/headless_runner.hpp"
+
+namespace qw {
+
+class EngineHost;
+class GameObject;
+
+class HeadlessSession final : public AutomationContext {
+  public:
+    HeadlessSession(EngineHost& host, float frameTime, bool drawEveryFrame = false);
+
+    // --- AutomationContext ---
+    World& world() override;
+    void RunFrames(int count) override { runner_.RunFrames(count); }
+    void RunSeconds(double seconds) override { runner_.RunSeconds(seconds); }
+    float frameTime() const override { return runner_.frameTime(); }
+    ReferenceMapping mapping() const override;
+
+    EngineHost& host() { return host_; }
+    HeadlessRunner& runner() { return runner_; }
+
+    // The object's rectangle on the screen (bounding box of its corners) as laid out for the
+    // session's window; false without a RectTransform.
+    bool ScreenRectOf(const GameObject& obj, Rect& out);
+    // Taps the centre of the object at a scene path; an error when it is missing, hidden or not
+    // a UI object.
+    std::string Click(const std::string& path);
+
+    // The dump as one JSON object: the registry's fields in order. An error when a field's
+    // value is not valid JSON.
+    std::string Dump(std::string& json, bool pretty);
+    // The pretty dump written to a file (making missing folders).
+    std::string DumpToFile(const std::string& file);
+    // The text of a top-level dump field: a string's contents, any other value as compact JSON.
+    std::string DumpField(const std::string& key, std::string& value);
+    // Draws the current frame and saves it as a PNG (making missing folders).
+    std::string Screenshot(const std::string& file);
+
+  protected:
+    void Deliver(const PointerInput& input) override { pending_.push_back(input); }
+
+  private:
+    void AddBuiltinFields();
+    void Feed();
+
+    EngineHost& host_;
+    HeadlessRunner runner_;
+    std::vector<PointerInput> pending_;
+};
+
+}  // namespace qw

@@ -1,0 +1,271 @@
+#include "platform/headless/script.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/automation/automation_registry.hpp"
+
+namespace qw {
+namespace {
+
+// Argument kinds of the built-in commands:
+//   n number   d number >= 0   p number > 0   i whole number >= 0   s any word
+struct Spec {
+    const char* name;
+    const char* usage;
+    const char* required;
+    const char* optional;
+};
+
+const Spec kSpecs[] = {
+    {"frames", "N", "i", ""},
+    {"seconds", "S", "d", ""},
+    {"tap", "X Y", "nn", ""},
+    {"drag", "X1 Y1 X2 Y2 [S]", "nnnn", "d"},
+    {"pinch", "CX CY SPREAD_FROM SPREAD_TO [S]", "nnpp", "d"},
+    {"press", "ID X Y", "inn", ""},
+    {"move", "ID X Y", "inn", ""},
+    {"release", "ID X Y", "inn", ""},
+    {"mouse-down", "X Y", "nn", ""},
+    {"mouse-up", "X Y", "nn", ""},
+    {"click", "PATH", "s", ""},
+    {"clock", "set YYYY-MM-DD HH:MM:SS | advance SECONDS", nullptr, nullptr},
+    {"dump", "[FILE]", "", "s"},
+    {"screenshot", "FILE", "s", ""},
+    {"expect", "PATH active|inactive", "ss", ""},
+    {"expect-dump", "KEY VALUE", "ss", ""},
+    {"quit", "", "", ""},
+};
+
+const Spec* FindSpec(std::string_view name) {
+    for (const Spec& s : kSpecs)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool ParseNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(word.c_str(), &end);
+    if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+// Checks one argument against its kind; the number goes to numbers for numeric kinds.
+bool CheckKind(char kind, const std::string& word, std::vector<double>& numbers,
+               std::string& error) {
+    if (kind == 's') return true;
+    double v = 0;
+    if (!ParseNumber(word, v)) {
+        error = "'" + word + "' is not a number";
+        return false;
+    }
+    if (kind == 'd' && v < 0) {
+        error = "'" + word + "' is not a number >= 0";
+        return false;
+    }
+    if (kind == 'p' && v <= 0) {
+        error = "'" + word + "' is not a number > 0";
+        return false;
+    }
+    if (kind == 'i' && (v < 0 || v != std::floor(v) || v > 1e9)) {
+        error = "'" + word + "' is not a whole number >= 0";
+        return false;
+    }
+    numbers.push_back(v);
+    return true;
+}
+
+std::string UsageOf(std::string_view name, std::string_view usage) {
+    std::string text = "usage: " + std::string(name);
+    if (!usage.empty()) text += " " + std::string(usage);
+    return text;
+}
+
+bool CheckClock(ScriptCommand& c, std::string& error) {
+    const std::string usage = UsageOf("clock", "set YYYY-MM-DD HH:MM:SS | advance SECONDS");
+    if (c.args.size() == 3 && c.args[0] == "set") {
+        int fields[6];
+        if (!ParseDateTime(c.args[1], c.args[2], fields)) {
+            error = "'" + c.args[1] + " " + c.args[2] + "' is not a date and time " +
+                    "(YYYY-MM-DD HH:MM:SS)";
+            return false;
+        }
+        for (int f : fields) c.numbers.push_back(f);
+        return true;
+    }
+    if (c.args.size() == 2 && c.args[0] == "advance") {
+        double v = 0;
+        if (!ParseNumber(c.args[1], v)) {
+            error = "'" + c.args[1] + "' is not a number";
+            return false;
+        }
+        c.numbers.push_back(v);
+        return true;
+    }
+    error = "wrong arguments; " + usage;
+    return false;
+}
+
+bool CheckBuiltin(const Spec& spec, ScriptCommand& c, std::string& error) {
+    if (!spec.required) return CheckClock(c, error);
+    const std::string_view required = spec.required;
+    const std::string_view optional = spec.optional;
+    if (c.args.size() < required.size() || c.args.size() > required.size() + optional.size()) {
+        error = "wrong number of arguments; " + UsageOf(spec.name, spec.usage);
+        return false;
+    }
+    for (std::size_t i = 0; i < c.args.size(); ++i) {
+        const char kind = i < required.size() ? required[i] : optional[i - required.size()];
+        if (!CheckKind(kind, c.args[i], c.numbers, error)) return false;
+    }
+    if (c.name == "expect" && c.args[1] != "active" && c.args[1] != "inactive") {
+        error = "'" + c.args[1] + "' is neither active nor inactive";
+        return false;
+    }
+    return true;
+}
+
+bool ParseFixed(std::string_view text, char separator, int (&out)[3]) {
+    // Exactly "DD<sep>DD<sep>DD" with a first part of 1 to 4 digits.
+    int part = 0;
+    int digits = 0;
+    int value = 0;
+    for (char ch : text) {
+        if (ch == separator) {
+            if (digits == 0 || part == 2) return false;
+            out[part++] = value;
+            value = 0;
+            digits = 0;
+        } else if (ch >= '0' && ch <= '9') {
+            if (++digits > 4) return false;
+            value = value * 10 + (ch - '0');
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || part != 2) return false;
+    out[2] = value;
+    return true;
+}
+
+}  // namespace
+
+std::string Script::Describe(int line, const std::string& message) const {
+    return file + ":" + std::to_string(line) + ": " + message;
+}
+
+const std::vector<BuiltinCommand>& BuiltinCommands() {
+    static const std::vector<BuiltinCommand> commands = [] {
+        std::vector<BuiltinCommand> out;
+        for (const Spec& s : kSpecs) out.push_back({s.name, s.usage});
+        return out;
+    }();
+    return commands;
+}
+
+bool ParseDateTime(std::string_view date, std::string_view time, int (&fields)[6]) {
+    int d[3], t[3];
+    if (!ParseFixed(date, '-', d) || !ParseFixed(time, ':', t)) return false;
+    const int year = d[0], month = d[1], day = d[2];
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int monthDays = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    if (day > monthDays || t[0] > 23 || t[1] > 59 || t[2] > 59) return false;
+    const int all[6] = {year, month, day, t[0], t[1], t[2]};
+    for (int i = 0; i < 6; ++i) fields[i] = all[i];
+    return true;
+}
+
+bool SplitWords(std::string_view line, std::vector<std::string>& words, std::string& error) {
+    words.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char ch = line[i];
+        if (ch == ' ' || ch == '\t' || ch == '\r') {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (ch == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                    word += line[i++];
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed) {
+                error = "unterminated quote";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+Script ParseScript(std::string_view text, std::string file, const AutomationRegistry* registry) {
+    Script script;
+    script.file = std::move(file);
+    int lineNo = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (end == text.size() && line.empty()) break;
+
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') continue;
+
+        ScriptCommand c;
+        c.line = lineNo;
+        std::vector<std::string> words;
+        std::string error;
+        if (!SplitWords(line, words, error)) {
+            script.problems.push_back({lineNo, error});
+            continue;
+        }
+        c.name = words.front();
+        c.args.assign(words.begin() + 1, words.end());
+
+        if (const Spec* spec = FindSpec(c.name)) {
+            if (!CheckBuiltin(*spec, c, error)) {
+                script.problems.push_back({lineNo, error});
+                continue;
+            }
+        } else if (const AutomationRegistry::Command* cmd =
+                       registry ? registry->Find(c.name) : nullptr) {
+            c.builtin = false;
+            if (!AutomationRegistry::Accepts(*cmd, static_cast<int>(c.args.size()))) {
+                script.problems.push_back(
+                    {lineNo, "wrong number of arguments; " + UsageOf(cmd->name, cmd->usage)});
+                continue;
+            }
+        } else {
+            script.problems.push_back({lineNo, "unknown command '" + c.name + "'"});
+            continue;
+        }
+        script.commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+}  // namespace qw

@@ -1,0 +1,111 @@
+#include "platform/host/engine_host.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/media/animation_bindings.hpp"
+#include "engine/store/user_data_dir.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_animation_bindings.hpp"
+
+#ifndef QW_ASSET_DIRS
+#define QW_ASSET_DIRS "assets"
+#endif
+
+namespace qw {
+namespace {
+
+std::vector<std::string> RootsFor(const HostOptions& options, const std::string& generated) {
+    std::vector<std::string> roots =
+        options.assetRoots.empty() ? EngineHost::BuildAssetRoots() : options.assetRoots;
+    if (!generated.empty()) roots.push_back(generated);
+    return roots;
+}
+
+DesktopDeviceOptions DeviceOptions(const Settings& settings, bool headless, Clock* clock) {
+    DesktopDeviceOptions o;
+    o.packageId = settings.Get("packageId");
+    // Automation never opens a browser unless told to.
+    o.urlHandler = settings.Get("urlHandler", headless ? "true" : "xdg-open");
+    o.clock = clock;
+    return o;
+}
+
+std::string PrefsPath(const HostOptions& options) {
+    return UserDataDir(EngineHost::kAppName, options.dataDir) + "/prefs.txt";
+}
+
+}  // namespace
+
+std::vector<std::string> EngineHost::BuildAssetRoots() {
+    return Resources::SplitRoots(QW_ASSET_DIRS);
+}
+
+Settings EngineHost::MakeSettings(const HostOptions& options, Resources& resources) {
+    Settings settings;
+    // The settings file is optional: look before loading, so a build without one logs nothing.
+    if (auto file = resources.Resolve("settings", {".json"})) {
+        if (auto text = resources.LoadText("settings", ".json")) settings.LoadJson(*text, *file);
+    }
+    for (const std::string& assignment : options.settingOverrides)
+        settings.ApplyOverride(assignment);
+    if (!settings.Has("packageId")) settings.Set("packageId", kDefaultPackageId);
+    return settings;
+}
+
+EngineHost::EngineHost(HostOptions options)
+    : headless_(options.headless),
+      generated_("quarrelwick-generated-"),
+      resources_(RootsFor(options, generated_.path())),
+      settings_(MakeSettings(options, resources_)),
+      text_(resources_),
+      audio_(resources_),
+      device_(DeviceOptions(settings_, options.headless, options.headless ? &fakeClock_ : nullptr)),
+      prefs_(PrefsPath(options), device_.clock()),
+      installedPrefs_(prefs_),
+      events_(world_, input_) {
+    resources_.SetWorld(&world_);
+    world_.SetService<Resources>(&resources_);
+    world_.SetService<TextRasterizer>(&text_);
+    world_.SetService<Audio>(&audio_);
+    world_.SetService<Device>(&device_);
+    world_.SetService<Settings>(&settings_);
+    world_.SetService<Input>(&input_);
+    world_.SetService<EventSystem>(&events_);
+    world_.SetService<AutomationRegistry>(&automation_);
+    InstallUiAnimationBindings(&resources_);
+}
+
+EngineHost::~EngineHost() {
+    // The scene goes first, while everything its hooks may call is still there.
+    world_.DestroyAllNow();
+    AnimationBindings::SetAlpha({});
+    AnimationBindings::SetSprite({});
+}
+
+bool EngineHost::Start(const SceneInstaller& install) {
+    const int first = install ? install(*this) : -1;
+    if (!world_.LoadSceneNow(first)) {
+        Log::Error("no scene to start: build index " + std::to_string(first) +
+                   " is not registered");
+        return false;
+    }
+    return true;
+}
+
+void EngineHost::SetScreenSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void EngineHost::BeginFrame(const std::function<void(Input&)>& feed) {
+    input_.BeginFrame();
+    if (feed) feed(input_);
+    Canvas::SetScreenSizeAll(world_, width_, height_);
+    events_.Process();
+}
+
+void EngineHost::Render() {
+    ui_.Build(world_, drawList_);
+    if (renderer_) renderer_->Draw(drawList_);
+}
+
+}  // namespace qw

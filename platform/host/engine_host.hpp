@@ -1,0 +1,131 @@
+#pragma once
+// EngineHost: the engine as the program runs it, shared by the desktop window and the headless
+// mode. It owns the services and the world and wires them together:
+//   Resources        from the asset roots (the build's, or --assets), also a world service
+//   TextRasterizer   SDL_ttf
+//   Audio            SDL_mixer
+//   Device           the desktop device; its wall clock is the system clock on the desktop and
+//                    a fake clock (fakeClock()) in headless mode
+//   Settings         assets/settings.json, then the --set overrides; "packageId" is
+//                    kDefaultPackageId unless one of them sets it
+//   preferences      a file store in the user's data folder, installed for Prefs()
+//   Input, EventSystem, AutomationRegistry (services), the UI animation bindings
+//   UiRenderer, DrawList and the SDL renderer given with SetRenderer
+// The services outlive the world: the scene is torn down first.
+//
+// One frame: BeginFrame (input, the canvas size, pointer events), Step, Render (the draw list,
+// drawn; the desktop presents afterwards).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/resources.hpp"
+#include "engine/automation/automation_registry.hpp"
+#include "engine/automation/settings.hpp"
+#include "engine/core/world.hpp"
+#include "engine/device/clock.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/input/input.hpp"
+#include "engine/media/sdl_audio.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/sdl_renderer.hpp"
+#include "engine/render/ttf_text_rasterizer.hpp"
+#include "engine/store/file_pref_store.hpp"
+#include "engine/store/prefs.hpp"
+#include "engine/ui/ui_renderer.hpp"
+#include "platform/host/host_device.hpp"
+#include "platform/host/scene_installer.hpp"
+#include "platform/host/scratch_folder.hpp"
+
+namespace qw {
+
+struct HostOptions {
+    bool headless = false;
+    // Asset roots in search order; empty: the build's asset folders.
+    std::vector<std::string> assetRoots;
+    // The user's data folder; empty: the usual one for the application.
+    std::string dataDir;
+    // "key=value" settings, applied after the settings file.
+    std::vector<std::string> settingOverrides;
+};
+
+class EngineHost {
+  public:
+    static constexpr const char* kAppName = "quarrelwick";
+    static constexpr const char* kDefaultPackageId = "com.quarrelwick.game";
+
+    // The asset roots compiled into the build.
+    static std::vector<std::string> BuildAssetRoots();
+
+    explicit EngineHost(HostOptions options);
+    ~EngineHost();
+    EngineHost(const EngineHost&) = delete;
+    EngineHost& operator=(const EngineHost&) = delete;
+
+    // Registers the scenes through install, which returns the build index of the first, and
+    // loads that scene now. False, with an error line, when it is not a registered scene.
+    bool Start(const SceneInstaller& install);
+
+    // --- the frame ---
+    // The window size the canvases are laid out for (pixels).
+    void SetScreenSize(int width, int height);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    // Starts the frame's input, lets feed report what happened since the last frame, lays the
+    // canvases out and delivers pointer events.
+    void BeginFrame(const std::function<void(Input&)>& feed = {});
+    void Step(float dt) { world_.Step(dt); }
+    // Builds the draw list from the UI and draws it, when there is a renderer.
+    void Render();
+    void RunFrame(float dt, const std::function<void(Input&)>& feed = {}) {
+        BeginFrame(feed);
+        Step(dt);
+        Render();
+    }
+
+    void SetRenderer(std::unique_ptr<SdlRenderer> renderer) { renderer_ = std::move(renderer); }
+    SdlRenderer* renderer() const { return renderer_.get(); }
+    const DrawList& drawList() const { return drawList_; }
+
+    // --- parts ---
+    World& world() { return world_; }
+    Input& input() { return input_; }
+    EventSystem& events() { return events_; }
+    Resources& resources() { return resources_; }
+    Audio& audio() { return audio_; }
+    HostDevice& device() { return device_; }
+    FakeClock& fakeClock() { return fakeClock_; }
+    Settings& settings() { return settings_; }
+    AutomationRegistry& automation() { return automation_; }
+    FilePrefStore& prefs() { return prefs_; }
+    bool headless() const { return headless_; }
+    // A folder of this run added as the last asset root, for resources made at run time
+    // (removed with the host).
+    const std::string& generatedAssetRoot() const { return generated_.path(); }
+
+  private:
+    static Settings MakeSettings(const HostOptions& options, Resources& resources);
+
+    bool headless_;
+    ScratchFolder generated_;
+    Resources resources_;
+    Settings settings_;
+    TtfTextRasterizer text_;
+    SdlAudio audio_;
+    FakeClock fakeClock_;
+    HostDevice device_;
+    FilePrefStore prefs_;
+    ScopedPrefs installedPrefs_;
+    Input input_;
+    AutomationRegistry automation_;
+    World world_;
+    EventSystem events_;
+    UiRenderer ui_;
+    DrawList drawList_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    int width_ = 1080;
+    int height_ = 1920;
+};
+
+}  // namespace qw

@@ -1,0 +1,248 @@
+#include "platform/headless/headless_session.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/image_file.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/input/gestures.hpp"
+#include "engine/ui/button.hpp"
+#include "tests/platform/headless_fixture.hpp"
+
+namespace qw {
+namespace {
+
+// A scene with a button at reference (100, 200) sized 300 x 150, so its centre is (250, 275).
+struct ButtonScene : test::HeadlessFixture {
+    Button* button;
+    int clicks = 0;
+
+    explicit ButtonScene(int w = 540, int h = 960, bool renderer = false)
+        : HeadlessFixture(w, h, renderer) {
+        button = Box("button", {100, 200, 300, 150})->AddComponent<Button>();
+        button->onClick.Add([this] { ++clicks; });
+    }
+};
+
+TEST(HeadlessSession, ScriptedTapsReachTheButtonInAnyWindow) {
+    struct Case {
+        const char* script;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"tap 250 275", 1},
+        {"tap 102 202\ntap 398 348", 2},  // just inside two opposite corners
+        {"tap 90 275\ntap 250 360", 0},   // just outside
+        {"click Canvas/button", 1},
+        {"press 4 250 275\nmove 4 260 280\nrelease 4 260 280", 1},
+        {"mouse-down 250 275\nmouse-up 250 275", 1},
+        {"drag 250 275 600 900", 0},  // released elsewhere: no tap
+    };
+    // Exact fit, letterboxed at the sides, letterboxed above and below.
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1000, 1000}, std::pair{400, 1200}}) {
+        for (const Case& c : cases) {
+            ButtonScene s(w, h);
+            ASSERT_EQ(s.Run(c.script), "") << c.script;
+            EXPECT_EQ(s.clicks, c.clicks) << w << "x" << h << ": " << c.script;
+        }
+    }
+}
+
+TEST(HeadlessSession, CommandsRunTheFramesTheyNeedAndQuitStops) {
+    struct Case {
+        const char* script;
+        std::uint64_t frames;
+    };
+    const Case cases[] = {
+        {"frames 3", 3},
+        {"seconds 0.5", 30},
+        {"tap 1 1", 2},
+        {"drag 1 1 50 50 0.5", 32},  // press, 30 moves, release
+        {"pinch 540 960 100 200", 32},
+        {"press 0 1 1\npress 1 2 2\nrelease 0 1 1", 3},
+        {"frames 1\nquit\nframes 5", 1},
+        {"clock advance 100\ndump\nexpect Canvas/button active", 0},
+    };
+    for (const Case& c : cases) {
+        ButtonScene s;
+        ASSERT_EQ(s.Run(c.script), "") << c.script;
+        EXPECT_EQ(s.world().time().frameCount, c.frames) << c.script;
+    }
+}
+
+TEST(HeadlessSession, FailuresNameTheLineAndStopTheScript) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frames 1\nclick Canvas/nope\nframes 5", "test.txt:2: no object 'Canvas/nope'"},
+        {"click Canvas/hidden\nframes 5", "test.txt:1: 'Canvas/hidden' is hidden"},
+        {"click Loose", "test.txt:1: 'Loose' is not a UI object (no RectTransform)"},
+        {"expect Canvas/button inactive",
+         "test.txt:1: expected 'Canvas/button' to be inactive, it is active"},
+        {"expect Canvas/hidden active",
+         "test.txt:1: expected 'Canvas/hidden' to be active, it is inactive"},
+        {"expect Canvas/gone active", "test.txt:1: no object 'Canvas/gone'"},
+        {"frames 3\nexpect-dump frame 4",
+         "test.txt:2: expected dump field 'frame' to be '4', it is '3'"},
+        {"expect-dump clock \"2026-01-01 12:00:01\"",
+         "test.txt:1: expected dump field 'clock' to be '2026-01-01 12:00:01', it is "
+         "'2026-01-01 12:00:00'"},
+        {"expect-dump nope 1", "test.txt:1: no dump field 'nope'"},
+        {"release 3 10 10", "test.txt:1: finger 3 is not down"},
+        {"press 0 1 1\npress 0 1 1", "test.txt:2: finger 0 is already down"},
+        {"mouse-up 1 1", "test.txt:1: the mouse button is not down"},
+        {"screenshot x.png", "test.txt:1: no renderer to take a screenshot with"},
+    };
+    for (const Case& c : cases) {
+        ButtonScene s;
+        s.Box("hidden", {0, 0, 10, 10})->SetActive(false);
+        s.world().CreateObject("Loose");
+        EXPECT_EQ(s.Run(c.script), c.error) << c.script;
+        EXPECT_LE(s.world().time().frameCount, 3u) << c.script;  // nothing ran after the error
+    }
+}
+
+TEST(HeadlessSession, PassingExpectationsAndTheFakeClock) {
+    ButtonScene s;
+    s.Box("hidden", {0, 0, 10, 10})->SetActive(false);
+    ASSERT_EQ(s.Run("frames 3\n"
+                    "expect-dump frame 3\n"
+                    "expect-dump time 0.05\n"
+                    "expect Canvas/button active\n"
+                    "expect Canvas/hidden inactive\n"
+                    "clock set 2030-05-06 07:08:09\n"
+                    "clock advance 61\n"
+                    "seconds 1\n"
+                    "expect-dump clock \"2030-05-06 07:09:11\"\n"),
+              "");
+    // The device's wall clock is the fake clock the script moves.
+    EXPECT_EQ(s.host->device().clock().Now().minute, 9);
+    EXPECT_EQ(s.host->device().clock().Now().second, 11);
+}
+
+TEST(HeadlessSession, DumpsShownObjectsAndButtonsToOutputAndFiles) {
+    ButtonScene s;
+    s.Box("hidden", {0, 0, 10, 10})->SetActive(false);
+    ASSERT_EQ(s.Run("frames 2\ndump\ndump " + s.File("out/state/now.json")), "");
+
+    const auto line = nlohmann::json::parse(s.lastDump);
+    EXPECT_EQ(s.lastDump.find('\n'), std::string::npos);  // one line on the output
+    EXPECT_EQ(line["frame"], 2);
+    EXPECT_EQ(line["size"], "540x960");
+    EXPECT_EQ(line["shown"], nlohmann::json::array({"Canvas/button"}));
+    ASSERT_EQ(line["buttons"].size(), 1u);
+    EXPECT_EQ(line["buttons"][0]["path"], "Canvas/button");
+    EXPECT_EQ(line["buttons"][0]["x"], 250);
+    EXPECT_EQ(line["buttons"][0]["y"], 275);
+
+    const auto file = nlohmann::json::parse(std::ifstream(s.File("out/state/now.json")));
+    EXPECT_EQ(file, line);
+}
+
+TEST(HeadlessSession, RunsCommandsAndDumpFieldsAddedFromOutside) {
+    ButtonScene s;
+    std::vector<std::vector<std::string>> calls;
+    AutomationRegistry& reg = s.host->automation();
+    // A game-style command: taps the button N times through the context, or fails.
+    ASSERT_TRUE(reg.Register("press-button", "N [LABEL]",
+                             [&](const std::vector<std::string>& args, AutomationContext& ctx) {
+                                 calls.push_back(args);
+                                 if (args[0] == "0") return std::string("nothing to press");
+                                 for (int i = 0; i < std::stoi(args[0]); ++i) ctx.Tap({250, 275});
+                                 return std::string();
+                             }));
+    ASSERT_TRUE(reg.AddDumpField("clicks", [&] { return std::to_string(s.clicks); }));
+    ASSERT_TRUE(reg.AddDumpField("state", [] { return std::string("\"Playing\""); }));
+
+    EXPECT_EQ(s.Run("press-button 2\n"
+                    "press-button 1 \"one more\"\n"
+                    "expect-dump clicks 3\n"
+                    "expect-dump state Playing\n"
+                    "press-button 0\n"
+                    "frames 9"),
+              "test.txt:5: nothing to press");
+    EXPECT_EQ(s.clicks, 3);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1], (std::vector<std::string>{"1", "one more"}));
+    EXPECT_EQ(s.world().time().frameCount, 6u);
+
+    // The built-in names are the platform's.
+    LogCapture log;
+    EXPECT_FALSE(reg.Register("tap", "X Y", [](const auto&, AutomationContext&) { return ""; }));
+    EXPECT_FALSE(reg.AddDumpField("frame", [] { return "0"; }));
+}
+
+TEST(HeadlessSession, AFieldThatIsNotJsonFailsTheDump) {
+    ButtonScene s;
+    s.host->automation().AddDumpField("broken", [] { return std::string("Playing"); });
+    EXPECT_EQ(s.Run("dump"), "test.txt:1: dump field 'broken' is not valid JSON: Playing");
+    EXPECT_EQ(s.Run("expect-dump frame 0"),
+              "test.txt:1: dump field 'broken' is not valid JSON: Playing");
+}
+
+// Sums what the gesture layer saw of every finger, frame by frame.
+class GestureRecorder : public Component {
+  public:
+    float pinch = 1;
+    Vec2 moved;
+    Vec2 lastCentre;
+    int framesWithTwo = 0;
+
+  protected:
+    void OnUpdate() override {
+        const Gesture::FingerList fingers = filter_.GetFingers(world());
+        if (fingers.empty()) return;
+        pinch *= Gesture::GetPinchScale(fingers);
+        moved += Gesture::GetScreenDelta(fingers);
+        lastCentre = Gesture::GetScreenCenter(fingers);
+        if (fingers.size() == 2) ++framesWithTwo;
+    }
+
+  private:
+    FingerFilter filter_{false};
+};
+
+TEST(HeadlessSession, PinchesAndDragsInReferenceUnits) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1000, 1000}}) {
+        test::HeadlessFixture s(w, h);
+        auto* rec = s.world().CreateObject("Recorder")->AddComponent<GestureRecorder>();
+        ASSERT_EQ(s.Run("pinch 540 960 200 500 0.25"), "");
+        EXPECT_NEAR(rec->pinch, 2.5f, 1e-3f);
+        EXPECT_EQ(rec->framesWithTwo, 1 + 15);  // the press frame and every move; not the lift
+        const Vec2 centre = s.session->ReferenceToScreen({540, 960});
+        EXPECT_NEAR(rec->lastCentre.x, centre.x, 1e-3f);
+        EXPECT_NEAR(rec->lastCentre.y, centre.y, 1e-3f);
+
+        rec->moved = {};
+        ASSERT_EQ(s.Run("drag 100 300 400 200"), "");
+        const float scale = s.session->mapping().scale();
+        EXPECT_NEAR(rec->moved.x, 300 * scale, 1e-2f);
+        EXPECT_NEAR(rec->moved.y, 100 * scale, 1e-2f);  // up on the screen
+    }
+}
+
+TEST(HeadlessSession, ScreenshotWritesThePngOfTheCurrentFrame) {
+    ButtonScene s(270, 480, true);
+    s.button->GetComponent<Image>()->color = Color::Rgb(0xff0000);
+    ASSERT_EQ(s.Run("frames 1\nscreenshot " + s.File("shots/one.png")), "");
+    const auto png = LoadImageFile(s.File("shots/one.png"));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 270);
+    EXPECT_EQ(png->height, 480);
+    // The button's centre, (250, 275) in reference units, is a quarter of that in pixels.
+    const std::uint8_t* centre = png->Pixel(62, 68);
+    EXPECT_EQ(centre[0], 255);
+    EXPECT_EQ(centre[1], 0);
+    const std::uint8_t* outside = png->Pixel(10, 10);
+    EXPECT_EQ(outside[0], 0);
+
+    EXPECT_EQ(s.Run("screenshot /proc/nowhere/x.png").rfind("test.txt:1: cannot ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace qw
