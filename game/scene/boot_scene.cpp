@@ -16,7 +16,7 @@ void BuildBootScene(World& world) {
     GameObject* bg = FullScreenBox(root, "background");
     AddImage(*bg, "ui/bg_wood");
     GameObject* shade = FullScreenBox(root, "shade");
-    AddImage(*shade, "")->color = Color::Rgb(0x1d1410, 0.55f);
+    shade->AddComponent<Image>()->color = Color::Rgb(0x1d1410, 0.55f);
 
     GameObject* badge = PlacedBox(root, "magnifier", {0.5f, 0.5f}, {0, 260}, {360, 360});
     AddImage(*badge, "ui/magnifier");

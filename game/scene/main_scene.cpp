@@ -18,6 +18,7 @@
 #include "game/scene/screen_registry.hpp"
 #include "game/scene/screen_widgets.hpp"
 #include "game/screens/ui_complete_level_panel.hpp"
+#include "game/screens/ui_game_panel.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/screens/ui_times_up_panel.hpp"
 
@@ -91,6 +92,9 @@ void BuildMainScene(World& world) {
     screens.level = CallsOnLevel([] { return GameMgr::ins ? GameMgr::ins->curLevel() : nullptr; });
     BuildScreens(root, screens);
     WireDialogs();
+    // The pause screen is not built yet: no button may lead to an empty screen.
+    if (auto* game = UIManager::Get<UIGamePanel>(); game && game->buttonPause)
+        game->buttonPause->gameObject().SetActive(false);
 
     LevelTemplateOptions levelOptions;
     if (Resources* resources = world.service<Resources>())

@@ -1,0 +1,170 @@
+#include "game/app/game_automation.hpp"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/automation/automation_context.hpp"
+#include "engine/automation/automation_registry.hpp"
+#include "engine/automation/dump_json.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/app/game_mgr.hpp"
+#include "game/content/dif_point.hpp"
+#include "game/content/player_data.hpp"
+#include "game/level/level.hpp"
+#include "game/level/picture_area.hpp"
+#include "game/screens/base_panel.hpp"
+#include "game/screens/ui_manager.hpp"
+
+namespace qw::game {
+namespace {
+
+const char* StateName(GameState s) {
+    switch (s) {
+        case GameState::None:
+            return "None";
+        case GameState::Playing:
+            return "Playing";
+        case GameState::Pause:
+            return "Pause";
+        case GameState::Stop:
+            return "Stop";
+    }
+    return "?";
+}
+
+std::string Quote(const std::string& s) {
+    return JsonString(s);
+}
+
+Level* LiveLevel() {
+    return GameMgr::ins ? GameMgr::ins->curLevel() : nullptr;
+}
+
+// "A" or "B" to the picture of the live level.
+PictureArea* PictureOf(Level& level, const std::string& which) {
+    if (which == "A" || which == "a") return level.areaA;
+    if (which == "B" || which == "b") return level.areaB;
+    return nullptr;
+}
+
+bool ParseNumber(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return end && *end == '\0' && end != text.c_str();
+}
+
+// The screen position of a point given in picture pixels (origin top-left of the picture, y down).
+Vec2 PicturePixelToScreen(const PictureArea& area, Vec2 pixel) {
+    const Rect r = area.pictureT->rect();
+    const Vec3 local{r.x + pixel.x, r.y + r.h - pixel.y, 0};
+    return area.pictureT->transform().TransformPoint(local).xy();
+}
+
+std::string TapDifference(const std::vector<std::string>& args, AutomationContext& ctx) {
+    Level* level = LiveLevel();
+    if (!level) return "no level is being played";
+    const int n = std::atoi(args[0].c_str());
+    if (n < 1 || n > level->MaxDifPointNum())
+        return "difference " + args[0] + " does not exist (the level has " +
+               std::to_string(level->MaxDifPointNum()) + ")";
+    PictureArea* area = PictureOf(*level, args[1]);
+    if (!area) return "picture must be A or B, not '" + args[1] + "'";
+    PointArea* hotspot = area->GetPointArea(level->difPointList[static_cast<std::size_t>(n - 1)]);
+    ctx.TapScreen(hotspot->transform().position().xy());
+    return {};
+}
+
+std::string TapPicture(const std::vector<std::string>& args, AutomationContext& ctx) {
+    Level* level = LiveLevel();
+    if (!level) return "no level is being played";
+    PictureArea* area = PictureOf(*level, args[0]);
+    if (!area) return "picture must be A or B, not '" + args[0] + "'";
+    Vec2 pixel;
+    if (!ParseNumber(args[1], pixel.x) || !ParseNumber(args[2], pixel.y))
+        return "expected picture pixels X Y, got '" + args[1] + " " + args[2] + "'";
+    ctx.TapScreen(PicturePixelToScreen(*area, pixel));
+    return {};
+}
+
+// Taps every difference not yet found, on picture A, waiting between finds like a player.
+std::string Solve(const std::vector<std::string>&, AutomationContext& ctx) {
+    Level* level = LiveLevel();
+    if (!level) return "no level is being played";
+    const Handle<Level> live = level;
+    for (std::size_t i = 0; i < level->difPointList.size(); ++i) {
+        Level* l = live.get();
+        if (!l) return "the level went away while it was being solved";
+        const DifPoint* point = l->difPointList[i];
+        bool found = false;
+        for (const DifPoint* f : l->findList) found |= f == point;
+        if (found) continue;
+        ctx.TapScreen(l->areaA->GetPointArea(point)->transform().position().xy());
+        ctx.RunSeconds(0.4);
+    }
+    return {};
+}
+
+std::string LevelJson() {
+    Level* level = LiveLevel();
+    if (!level) return "null";
+    std::string found = "[";
+    for (std::size_t i = 0; i < level->findList.size(); ++i)
+        found += (i ? "," : "") + Quote(level->findList[i]->objectName());
+    found += "]";
+    return "{\"chapter\":" + std::to_string(level->chapterId) +
+           ",\"level\":" + std::to_string(level->levelId) +
+           ",\"state\":" + Quote(StateName(level->state)) +
+           ",\"playTime\":" + JsonNumber(level->playTime, 3) +
+           ",\"differences\":" + std::to_string(level->MaxDifPointNum()) + ",\"found\":" + found +
+           ",\"canHint\":" + (level->CanHint() ? "true" : "false") + "}";
+}
+
+std::string ShownScreens() {
+    std::string out = "[";
+    if (UIManager::ins) {
+        bool first = true;
+        for (BasePanel* p : UIManager::ins->gameObject().GetComponentsInChildren<BasePanel>(true)) {
+            if (!p->IsShown()) continue;
+            out += (first ? "" : ",") + Quote(p->gameObject().name());
+            first = false;
+        }
+    }
+    return out + "]";
+}
+
+std::string Pair(int a, int b) {
+    return "[" + std::to_string(a) + "," + std::to_string(b) + "]";
+}
+
+}  // namespace
+
+void RegisterGameAutomation(AutomationRegistry& registry) {
+    registry.Register("tap-difference", "N A|B", TapDifference);
+    registry.Register("tap-picture", "A|B X Y", TapPicture);
+    registry.Register("solve", "", Solve);
+    registry.AddDumpField("level", LevelJson);
+    registry.AddDumpField("state", [] {
+        Level* l = LiveLevel();
+        return Quote(l ? StateName(l->state) : "NoLevel");
+    });
+    registry.AddDumpField("screens", ShownScreens);
+    registry.AddDumpField("play", [] {
+        PlayerData& p = PlayerData::Ins();
+        return Pair(p.PlayChapterId(), p.PlayLevelId());
+    });
+    registry.AddDumpField("completed", [] {
+        PlayerData& p = PlayerData::Ins();
+        return Pair(p.CompleteChapterId(), p.CompleteLevelId());
+    });
+    registry.AddDumpField("coins", [] { return std::to_string(PlayerData::Ins().Coin()); });
+    registry.AddDumpField("settings", [] {
+        PlayerData& p = PlayerData::Ins();
+        auto b = [](bool v) { return v ? "true" : "false"; };
+        return std::string("{\"music\":") + b(p.IsMusic()) + ",\"sound\":" + b(p.IsSound()) +
+               ",\"vibrate\":" + b(p.Vibrate()) + "}";
+    });
+}
+
+}  // namespace qw::game
