@@ -1,0 +1,185 @@
+// The game manager in the real main scene, over a small book of its own: which level starts,
+// what completion and timeout do, replay and unload.
+#include "game/app/game_mgr.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/content/content_components.hpp"
+#include "game/level/level.hpp"
+#include "game/scene/main_scene.hpp"
+#include "game/screens/ui_complete_level_panel.hpp"
+#include "game/screens/ui_game_panel.hpp"
+#include "game/screens/ui_manager.hpp"
+#include "game/screens/ui_times_up_panel.hpp"
+#include "tests/game/level/level_fixture.hpp"
+
+namespace qw::game::test {
+namespace {
+
+// The services the platform gives the main scene, a book of two chapters (2 levels, then 1).
+struct MainScene {
+    LogCapture log;  // missing UI art is reported, and harmless here
+    qw::test::TempFolder assets;
+    MemoryPrefStore store;
+    ScopedPrefs prefs{store};
+    RecordingAudio audio;
+    RecordingDevice device;
+    World world;
+    Input input;
+    EventSystem events{world, input};
+    Resources resources{std::vector<std::string>{assets.path()}};
+
+    MainScene() {
+        PlayerData::ResetInstance();
+        assets.Write(
+            "book/book.json",
+            R"({"hotspotSize": [150, 150], "chapters": [{"levelCount": 2}, {"levelCount": 1}]})");
+        for (auto [ch, lv] : {std::pair{1, 1}, {1, 2}, {2, 1}})
+            WriteLevelContent(assets, ch, lv, {{"photo", -2.f, 1.f}, {"lamp", 3.f, -1.f}});
+        world.SetService<Input>(&input);
+        world.SetService<EventSystem>(&events);
+        world.SetService<Resources>(&resources);
+        world.SetService<Audio>(&audio);
+        world.SetService<Device>(&device);
+        resources.SetWorld(&world);
+        InstallUiAnimationBindings(&resources);
+        RegisterContentComponents(resources.components());
+        BuildMainScene(world);
+    }
+    ~MainScene() {
+        world.DestroyAllNow();
+        PlayerData::ResetInstance();
+    }
+    void Run(float seconds) {
+        const double end = world.time().time + static_cast<double>(seconds) - 1e-9;
+        while (world.time().time < end) {
+            input.BeginFrame();
+            Canvas::SetScreenSizeAll(world, 1080, 1920);
+            events.Process();
+            world.Step(kDt);
+        }
+    }
+    // Through the clouds (there is no comic in this book) into a playing level.
+    Level* Started() {
+        Run(2.f);
+        return GameMgr::ins->curLevel();
+    }
+    template <class T>
+    bool Shown() const {
+        return UIManager::Get<T>()->IsShown();
+    }
+};
+
+TEST(GameMgr, FirstStartPlaysTheFirstLevelBehindTheClouds) {
+    MainScene s;
+    s.Run(kDt);
+    EXPECT_FALSE(s.Shown<UIGamePanel>()) << "hidden on the manager's first frame";
+    EXPECT_EQ(GameMgr::ins->curLevel(), nullptr)
+        << "nothing loads before the clouds cover the screen";
+    Level* level = s.Started();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->chapterId, 1);
+    EXPECT_EQ(level->levelId, 1);
+    EXPECT_EQ(level->state, GameState::Playing);
+    EXPECT_EQ(level->MaxDifPointNum(), 2);
+    EXPECT_TRUE(s.Shown<UIGamePanel>());
+    EXPECT_FALSE(GameMgr::ins->pLevelSample->activeSelf())
+        << "the template's sample stays out of play";
+}
+
+struct OverrideCase {
+    const char* name;
+    int testChapter, testLevel;
+    int chapter, level;
+};
+
+class GameMgrOverrides : public ::testing::TestWithParam<OverrideCase> {};
+
+TEST_P(GameMgrOverrides, EachOverrideActsOnItsOwnId) {
+    const auto& c = GetParam();
+    MainScene s;
+    PlayerData::Ins().SetPlayLevelId(2);
+    GameMgr::ins->testChapterId = c.testChapter;
+    GameMgr::ins->testLevelId = c.testLevel;
+    Level* level = s.Started();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->chapterId, c.chapter);
+    EXPECT_EQ(level->levelId, c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameMgr, GameMgrOverrides,
+                         ::testing::Values(OverrideCase{"none", 0, 0, 1, 2},
+                                           OverrideCase{"chapter_only", 2, 0, 2, 2},
+                                           OverrideCase{"level_only", 0, 1, 1, 1},
+                                           OverrideCase{"both", 2, 1, 2, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(GameMgr, CompletionRecordsProgressAdvancesAndShowsTheCompleteScreen) {
+    MainScene s;
+    Level* level = s.Started();
+    ASSERT_NE(level, nullptr);
+    level->Skip();
+    EXPECT_TRUE(s.Shown<UICompleteLevelPanel>());
+    PlayerData& p = PlayerData::Ins();
+    EXPECT_EQ(p.CompleteLevelId(), 1);
+    EXPECT_EQ(p.PlayLevelId(), 2);
+    EXPECT_EQ(GameMgr::ins->curLevel(), level) << "the won level stays under its screen";
+
+    // Next: the clouds again, then level 2 in a fresh copy; the old one is gone.
+    const Handle<Level> old = level;
+    UIManager::Get<UICompleteLevelPanel>()->Hide();
+    GameMgr::ins->StartLevel();
+    Level* next = s.Started();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(next->levelId, 2);
+
+    // The end of a chapter leads to the next one, the end of the book to itself.
+    next->Skip();
+    EXPECT_EQ(p.PlayChapterId(), 2);
+    EXPECT_EQ(p.PlayLevelId(), 1);
+    GameMgr::ins->StartLevel();
+    s.Started()->Skip();
+    EXPECT_EQ(p.PlayChapterId(), 2);
+    EXPECT_EQ(p.PlayLevelId(), 1);
+    EXPECT_EQ(p.CompleteChapterId(), 2);
+}
+
+TEST(GameMgr, TimeoutShowsTheTimesUpScreenAndKeepsTheLevel) {
+    MainScene s;
+    Level* level = s.Started();
+    ASSERT_NE(level, nullptr);
+    level->AddTime(-Level::PlayTimeMax);  // the clock runs out on the next frame
+    s.Run(0.25f);
+    EXPECT_EQ(level->state, GameState::Stop);
+    EXPECT_FALSE(s.Shown<UITimesUpPanel>()) << "half a second after the clock stops";
+    s.Run(0.3f);
+    EXPECT_TRUE(s.Shown<UITimesUpPanel>());
+    EXPECT_EQ(GameMgr::ins->curLevel(), level);
+    EXPECT_EQ(PlayerData::Ins().CompleteLevelId(), 0);
+}
+
+TEST(GameMgr, ReplayStartsAFreshCopyAtOnceAndUnloadWithoutALevelDoesNothing) {
+    MainScene s;
+    GameMgr::ins->UnloadLevel();
+    Level* level = s.Started();
+    ASSERT_NE(level, nullptr);
+    level->AddTime(-50);
+    const Handle<Level> old = level;
+    GameMgr::ins->Replay();
+    Level* fresh = GameMgr::ins->curLevel();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, level);
+    EXPECT_EQ(fresh->state, GameState::Playing) << "no clouds, no comic";
+    EXPECT_EQ(fresh->playTime, 0.f);
+    EXPECT_TRUE(fresh->findList.empty());
+    s.Run(kDt);
+    EXPECT_FALSE(old) << "the replaced copy is destroyed";
+    // The replaced level's events no longer reach the manager.
+    GameMgr::ins->UnloadLevel();
+    EXPECT_EQ(GameMgr::ins->curLevel(), nullptr);
+    GameMgr::ins->UnloadLevel();
+}
+
+}  // namespace
+}  // namespace qw::game::test
