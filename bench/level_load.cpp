@@ -1,0 +1,102 @@
+// Loading a level (the game manager's LoadLevel: a fresh copy of the level template, its
+// content and both pictures) beside decoding the two pictures alone, and one frame of a
+// level in play. Uses the generated book of this build.
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/image_file.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/core/world.hpp"
+#include "engine/device/recording_device.hpp"
+#include "engine/input/event_system.hpp"
+#include "engine/input/input.hpp"
+#include "engine/media/recording_audio.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/store/memory_pref_store.hpp"
+#include "engine/store/prefs.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_animation_bindings.hpp"
+#include "engine/ui/ui_renderer.hpp"
+#include "game/app/game_mgr.hpp"
+#include "game/content/content_components.hpp"
+#include "game/content/player_data.hpp"
+#include "game/level/level.hpp"
+#include "game/scene/main_scene.hpp"
+
+namespace {
+
+struct Game {
+    qw::MemoryPrefStore store;
+    qw::ScopedPrefs prefs{store};
+    qw::RecordingAudio audio;
+    qw::RecordingDevice device;
+    qw::World world;
+    qw::Input input;
+    qw::EventSystem events{world, input};
+    qw::Resources resources{qw::Resources::SplitRoots(QW_ASSET_DIRS)};
+
+    Game() {
+        qw::game::PlayerData::ResetInstance();
+        world.SetService<qw::Input>(&input);
+        world.SetService<qw::EventSystem>(&events);
+        world.SetService<qw::Resources>(&resources);
+        world.SetService<qw::Audio>(&audio);
+        world.SetService<qw::Device>(&device);
+        resources.SetWorld(&world);
+        qw::InstallUiAnimationBindings(&resources);
+        qw::game::RegisterContentComponents(resources.components());
+        qw::game::BuildMainScene(world);
+        for (int i = 0; i < 150; ++i) Frame();  // through the clouds into level 1
+    }
+    ~Game() {
+        world.DestroyAllNow();
+        qw::game::PlayerData::ResetInstance();
+    }
+    void Frame() {
+        input.BeginFrame();
+        qw::Canvas::SetScreenSizeAll(world, 1080, 1920);
+        events.Process();
+        world.Step(1.f / 60.f);
+    }
+};
+
+void BM_DecodeTwoPictures(benchmark::State& state) {
+    qw::Resources resources{qw::Resources::SplitRoots(QW_ASSET_DIRS)};
+    const auto a = resources.Resolve("book/chapter1/level1/a", {".png"});
+    const auto b = resources.Resolve("book/chapter1/level1/b", {".png"});
+    if (!a || !b) {
+        state.SkipWithError("the book is not generated in this build");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qw::LoadImageFile(*a));
+        benchmark::DoNotOptimize(qw::LoadImageFile(*b));
+    }
+}
+BENCHMARK(BM_DecodeTwoPictures)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLevel(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        qw::game::GameMgr::ins->LoadLevel();
+        state.PauseTiming();
+        game.Frame();  // the replaced copy goes at the end of the frame, like in play
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
+
+void BM_PlayingLevelFrame(benchmark::State& state) {
+    Game game;
+    qw::DrawList list;
+    qw::UiRenderer renderer;
+    for (auto _ : state) {
+        game.Frame();
+        renderer.Build(game.world, list);
+    }
+    qw::game::Level* level = qw::game::GameMgr::ins->curLevel();
+    state.counters["playing"] = level && level->state == qw::game::GameState::Playing ? 1 : 0;
+    state.counters["drawCommands"] = static_cast<double>(list.commands.size());
+}
+BENCHMARK(BM_PlayingLevelFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
