@@ -80,8 +80,9 @@ bool CheckKind(char kind, const std::string& word, std::vector<double>& numbers,
 }
 
 std::string UsageOf(std::string_view name, std::string_view usage) {
-    std::string text = "usage: " + std::string(name);
-    if (!usage.empty()) text += " " + std::string(usage);
+    std::string text = "usage: ";
+    text.append(name);
+    if (!usage.empty()) text.append(" ").append(usage);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/demo/demo_components.hpp"
 #include "platform/demo/tone_wav.hpp"
@@ -16,9 +17,15 @@ struct DemoFixture : test::HeadlessFixture {
         LogCapture quiet;  // the stand-in font is reported
         EXPECT_TRUE(host->Start(demo::InstallDemo));
     }
-    demo::PinchZoom& zoom() {
-        return *world().Find(demo::kZoomFramePath)->GetComponent<demo::PinchZoom>();
+    // The component T on the object at path; a test fault when either is missing.
+    template <class T>
+    T& Get(const char* path) {
+        GameObject* obj = world().Find(path);
+        T* c = obj ? obj->GetComponent<T>() : nullptr;
+        if (!c) throw std::runtime_error(std::string("missing ") + path);
+        return *c;
     }
+    demo::PinchZoom& zoom() { return Get<demo::PinchZoom>(demo::kZoomFramePath); }
 };
 
 TEST(DemoScene, TheButtonCountsTapsAndHasItsSound) {
@@ -31,9 +38,9 @@ TEST(DemoScene, TheButtonCountsTapsAndHasItsSound) {
                     "tap 700 1815\n"  // beside it
                     "expect-dump demoTaps 2\n"),
               "");
-    const auto* counter = d.world().Find(demo::kTapButtonPath)->GetComponent<demo::TapCounter>();
-    ASSERT_TRUE(counter->sound);  // the build has no sounds: the made-up tone is loaded
-    EXPECT_EQ(counter->sound->file, d.host->generatedAssetRoot() + "/sound/demo_tone.wav");
+    const AudioClipPtr sound = d.Get<demo::TapCounter>(demo::kTapButtonPath).sound;
+    ASSERT_TRUE(sound);  // the build has no sounds: the made-up tone is loaded
+    EXPECT_EQ(sound->file, d.host->generatedAssetRoot() + "/sound/demo_tone.wav");
 }
 
 TEST(DemoScene, ThePictureZoomsBetweenOneAndTwoAndStaysInItsFrame) {
@@ -70,8 +77,7 @@ TEST(DemoScene, TheFrameAnimationsEventsChangeTheirText) {
     ASSERT_EQ(d.Run("seconds 0.3\nexpect-dump demoAnimationEvents 0\n"
                     "seconds 3.4\nexpect-dump demoAnimationEvents 3"),
               "");
-    const GameObject* label = d.world().Find("DemoCanvas/Controls/PulseCount");
-    EXPECT_EQ(label->GetComponent<Text>()->text, "Events: 3");
+    EXPECT_EQ(d.Get<Text>("DemoCanvas/Controls/PulseCount").text, "Events: 3");
 }
 
 TEST(ToneWav, IsAPcmWaveOfTheRightLength) {

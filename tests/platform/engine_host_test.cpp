@@ -84,12 +84,12 @@ TEST(EngineHost, ABrokenSettingsFileIsReportedAndTheDefaultsStay) {
 class TeardownUser : public Component {
   protected:
     void OnHide() override {
-        auto* audio = world().service<Audio>();
-        audio->PlayOneShot(audio->Load("sound/none"));
-        world().service<Device>()->Vibrate();
+        if (auto* audio = world().service<Audio>()) audio->PlayOneShot(audio->Load("sound/none"));
+        if (auto* device = world().service<Device>()) device->Vibrate();
     }
     void OnDestroy() override {
-        Prefs().SetString("farewell", world().service<Settings>()->Get("packageId"));
+        const auto* settings = world().service<Settings>();
+        Prefs().SetString("farewell", settings ? settings->Get("packageId") : "no settings");
         Prefs().Save();
     }
 };
