@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -156,7 +157,12 @@ void HeadlessSession::AddBuiltinFields() {
 std::string HeadlessSession::Dump(std::string& json, bool pretty) {
     Json doc = Json::object();
     for (const AutomationRegistry::DumpField& f : host_.automation().dumpFields()) {
-        const std::string text = f.jsonValue();
+        std::string text;
+        try {
+            text = f.jsonValue();
+        } catch (const std::exception& e) {
+            return "dump field '" + f.name + "' failed: " + e.what();
+        }
         Json value = Json::parse(text, nullptr, false);
         if (value.is_discarded()) return "dump field '" + f.name + "' is not valid JSON: " + text;
         doc[f.name] = std::move(value);

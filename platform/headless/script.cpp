@@ -11,14 +11,14 @@ namespace {
 
 // Argument kinds of the built-in commands:
 //   n number   d number >= 0   p number > 0   i whole number >= 0   s any word
-struct Spec {
+struct CommandShape {
     const char* name;
     const char* usage;
     const char* required;
     const char* optional;
 };
 
-const Spec kSpecs[] = {
+const CommandShape kBuiltins[] = {
     {"frames", "N", "i", ""},
     {"seconds", "S", "d", ""},
     {"tap", "X Y", "nn", ""},
@@ -38,8 +38,8 @@ const Spec kSpecs[] = {
     {"quit", "", "", ""},
 };
 
-const Spec* FindSpec(std::string_view name) {
-    for (const Spec& s : kSpecs)
+const CommandShape* FindBuiltin(std::string_view name) {
+    for (const CommandShape& s : kBuiltins)
         if (name == s.name) return &s;
     return nullptr;
 }
@@ -111,12 +111,12 @@ bool CheckClock(ScriptCommand& c, std::string& error) {
     return false;
 }
 
-bool CheckBuiltin(const Spec& spec, ScriptCommand& c, std::string& error) {
-    if (!spec.required) return CheckClock(c, error);
-    const std::string_view required = spec.required;
-    const std::string_view optional = spec.optional;
+bool CheckBuiltin(const CommandShape& shape, ScriptCommand& c, std::string& error) {
+    if (!shape.required) return CheckClock(c, error);
+    const std::string_view required = shape.required;
+    const std::string_view optional = shape.optional;
     if (c.args.size() < required.size() || c.args.size() > required.size() + optional.size()) {
-        error = "wrong number of arguments; " + UsageOf(spec.name, spec.usage);
+        error = "wrong number of arguments; " + UsageOf(shape.name, shape.usage);
         return false;
     }
     for (std::size_t i = 0; i < c.args.size(); ++i) {
@@ -162,7 +162,7 @@ std::string Script::Describe(int line, const std::string& message) const {
 const std::vector<BuiltinCommand>& BuiltinCommands() {
     static const std::vector<BuiltinCommand> commands = [] {
         std::vector<BuiltinCommand> out;
-        for (const Spec& s : kSpecs) out.push_back({s.name, s.usage});
+        for (const CommandShape& s : kBuiltins) out.push_back({s.name, s.usage});
         return out;
     }();
     return commands;
@@ -247,8 +247,8 @@ Script ParseScript(std::string_view text, std::string file, const AutomationRegi
         c.name = words.front();
         c.args.assign(words.begin() + 1, words.end());
 
-        if (const Spec* spec = FindSpec(c.name)) {
-            if (!CheckBuiltin(*spec, c, error)) {
+        if (const CommandShape* shape = FindBuiltin(c.name)) {
+            if (!CheckBuiltin(*shape, c, error)) {
                 script.problems.push_back({lineNo, error});
                 continue;
             }

@@ -1,5 +1,7 @@
 #include "platform/headless/script_runner.hpp"
 
+#include <exception>
+
 #include "engine/automation/automation_registry.hpp"
 #include "engine/core/world.hpp"
 #include "engine/device/clock.hpp"
@@ -36,7 +38,11 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
     if (c.builtin) return Builtin(c);
     const AutomationRegistry::Command* cmd = session_.host().automation().Find(c.name);
     if (!cmd) return "unknown command '" + c.name + "'";
-    return cmd->handler(c.args, session_);
+    try {
+        return cmd->handler(c.args, session_);
+    } catch (const std::exception& e) {
+        return "'" + c.name + "' failed: " + e.what();
+    }
 }
 
 std::string ScriptRunner::Builtin(const ScriptCommand& c) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/assets/image_file.hpp"
 #include "engine/core/log.hpp"
@@ -177,12 +179,28 @@ TEST(HeadlessSession, RunsCommandsAndDumpFieldsAddedFromOutside) {
     EXPECT_FALSE(reg.AddDumpField("frame", [] { return "0"; }));
 }
 
-TEST(HeadlessSession, AFieldThatIsNotJsonFailsTheDump) {
+TEST(HeadlessSession, BrokenFieldsAndThrowingCommandsFailTheirLine) {
+    struct Case {
+        std::function<std::string()> field;
+        const char* error;
+    };
+    const Case cases[] = {
+        {[] { return std::string("Playing"); },
+         "test.txt:2: dump field 'broken' is not valid JSON: Playing"},
+        {[]() -> std::string { throw std::out_of_range("no level"); },
+         "test.txt:2: dump field 'broken' failed: no level"},
+    };
+    for (const Case& c : cases) {
+        ButtonScene s;
+        s.host->automation().AddDumpField("broken", c.field);
+        EXPECT_EQ(s.Run("frames 1\ndump"), c.error);
+        EXPECT_EQ(s.Run("frames 1\nexpect-dump frame 0"), c.error);
+    }
     ButtonScene s;
-    s.host->automation().AddDumpField("broken", [] { return std::string("Playing"); });
-    EXPECT_EQ(s.Run("dump"), "test.txt:1: dump field 'broken' is not valid JSON: Playing");
-    EXPECT_EQ(s.Run("expect-dump frame 0"),
-              "test.txt:1: dump field 'broken' is not valid JSON: Playing");
+    s.host->automation().Register("level", "N", [](const auto& args, AutomationContext&) {
+        return std::to_string(std::stoi(args[0]));
+    });
+    EXPECT_EQ(s.Run("level x"), "test.txt:1: 'level' failed: stoi");
 }
 
 // Sums what the gesture layer saw of every finger, frame by frame.
