@@ -3,6 +3,9 @@
 // level in play. Uses the generated book of this build.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/assets/image_file.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/world.hpp"
@@ -44,8 +47,9 @@ struct Game {
         resources.SetWorld(&world);
         qw::InstallUiAnimationBindings(&resources);
         qw::game::RegisterContentComponents(resources.components());
+        qw::game::PlayerData::Ins().SetPlayLevelId(2);  // a level without a comic
         qw::game::BuildMainScene(world);
-        for (int i = 0; i < 150; ++i) Frame();  // through the clouds into level 1
+        for (int i = 0; i < 150; ++i) Frame();  // through the clouds into the level
     }
     ~Game() {
         world.DestroyAllNow();
@@ -60,23 +64,35 @@ struct Game {
 };
 
 void BM_DecodeTwoPictures(benchmark::State& state) {
+    // The same two levels the load benchmark takes in turn.
     qw::Resources resources{qw::Resources::SplitRoots(QW_ASSET_DIRS)};
-    const auto a = resources.Resolve("book/chapter1/level1/a", {".png"});
-    const auto b = resources.Resolve("book/chapter1/level1/b", {".png"});
-    if (!a || !b) {
-        state.SkipWithError("the book is not generated in this build");
-        return;
+    std::vector<std::string> files;
+    for (const char* level : {"book/chapter1/level2", "book/chapter1/level3"}) {
+        for (const char* side : {"/a", "/b"}) {
+            const auto file = resources.Resolve(std::string(level) + side, {".png"});
+            if (!file) {
+                state.SkipWithError("the book is not generated in this build");
+                return;
+            }
+            files.push_back(*file);
+        }
     }
+    std::size_t n = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(qw::LoadImageFile(*a));
-        benchmark::DoNotOptimize(qw::LoadImageFile(*b));
+        const std::size_t first = (n++ % 2) * 2;
+        benchmark::DoNotOptimize(qw::LoadImageFile(files[first]));
+        benchmark::DoNotOptimize(qw::LoadImageFile(files[first + 1]));
     }
 }
 BENCHMARK(BM_DecodeTwoPictures)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLevel(benchmark::State& state) {
     Game game;
+    int n = 0;
     for (auto _ : state) {
+        // Two levels in turn: the pictures of the level loaded are never still held by the
+        // copy it replaces, so every load decodes them.
+        qw::game::GameMgr::ins->testLevelId = 2 + (n++ % 2);
         qw::game::GameMgr::ins->LoadLevel();
         state.PauseTiming();
         game.Frame();  // the replaced copy goes at the end of the frame, like in play
@@ -89,11 +105,12 @@ void BM_PlayingLevelFrame(benchmark::State& state) {
     Game game;
     qw::DrawList list;
     qw::UiRenderer renderer;
+    qw::game::Level* level = qw::game::GameMgr::ins->curLevel();
     for (auto _ : state) {
+        if (level) level->playTime = 0;  // the clock never runs out however long this runs
         game.Frame();
         renderer.Build(game.world, list);
     }
-    qw::game::Level* level = qw::game::GameMgr::ins->curLevel();
     state.counters["playing"] = level && level->state == qw::game::GameState::Playing ? 1 : 0;
     state.counters["drawCommands"] = static_cast<double>(list.commands.size());
 }

@@ -1,6 +1,7 @@
 #include "game/app/game_mgr.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/content/player_data.hpp"
 #include "game/level/level.hpp"
@@ -64,6 +65,11 @@ void GameMgr::LoadLevel() {
         pLevelSample && pLevelSample->parent() ? pLevelSample->parent() : &gameObject();
     GameObject* copy = pLevel.Instantiate(*parent, false);
     Level* live = copy->GetComponent<Level>();
+    if (!live) {
+        Log::Error("the level template '" + pLevel.name() + "' makes no Level");
+        world().Destroy(copy);
+        return;
+    }
     curLevel_ = live;
     curLevelId_ = live->id();
     live->Load(chapter, level);
@@ -92,6 +98,7 @@ void GameMgr::OnLevelTimeout() {
 
 void GameMgr::OnCompleteLevel() {
     Level* live = curLevel();
+    if (!live) return;
     PlayerData& player = PlayerData::Ins();
     player.CompleteLevel(live->chapterId, live->levelId);
     const auto next = player.NextLevelIds(live->chapterId, live->levelId);
