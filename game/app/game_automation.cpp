@@ -7,14 +7,19 @@
 #include "engine/automation/automation_registry.hpp"
 #include "engine/automation/dump_json.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/content/dif_point.hpp"
+#include "game/content/game_data.hpp"
 #include "game/content/player_data.hpp"
 #include "game/level/level.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/screens/base_panel.hpp"
+#include "game/screens/ui_cloud_panel.hpp"
+#include "game/screens/ui_comic_panel.hpp"
+#include "game/screens/ui_complete_level_panel.hpp"
 #include "game/screens/ui_manager.hpp"
 
 namespace qw::game {
@@ -93,15 +98,82 @@ std::string Solve(const std::vector<std::string>&, AutomationContext& ctx) {
     Level* level = LiveLevel();
     if (!level) return "no level is being played";
     const Handle<Level> live = level;
-    for (std::size_t i = 0; i < level->difPointList.size(); ++i) {
+    for (std::size_t i = 0;; ++i) {
         Level* l = live.get();
         if (!l) return "the level went away while it was being solved";
+        if (i >= l->difPointList.size()) break;
         const DifPoint* point = l->difPointList[i];
         bool found = false;
         for (const DifPoint* f : l->findList) found |= f == point;
         if (found) continue;
         ctx.TapScreen(l->areaA->GetPointArea(point)->transform().position().xy());
         ctx.RunSeconds(0.4);
+    }
+    return {};
+}
+
+// Runs frames until done() holds, at most `limit` seconds of game time.
+template <class Done>
+bool RunUntil(AutomationContext& ctx, double limit, Done done) {
+    const double end = ctx.world().time().time + limit;
+    while (!done()) {
+        if (ctx.world().time().time >= end) return false;
+        ctx.RunFrames(1);
+    }
+    return true;
+}
+
+int botLevelsWon = 0;
+
+// True once no cloud transition runs and no comic plays; a comic that has come into view is
+// skipped, as a player in a hurry would.
+bool StartSequenceDone() {
+    auto* cloud = UIManager::Get<UICloudPanel>();
+    auto* comic = UIManager::Get<UIComicPanel>();
+    if (cloud && cloud->IsShown()) return false;
+    if (comic && comic->IsShown()) {
+        comic->ButtonSkipOnClick();
+        return false;
+    }
+    return true;
+}
+
+// The solver bot: every level of the book started from the game manager, its comic skipped,
+// every difference tapped at its real screen position, and the win checked.
+std::string SolveBook(const std::vector<std::string>&, AutomationContext& ctx) {
+    if (!GameMgr::ins || !GameData::Ins || !GameData::Ins->Book)
+        return "the main scene is not running";
+    botLevelsWon = 0;
+    const auto& chapters = GameData::Ins->Book->ChapterList();
+    for (const ChapterInfo* chapter : chapters) {
+        for (int lv = 1; lv <= chapter->levelCount; ++lv) {
+            const std::string name =
+                "chapter " + std::to_string(chapter->id) + " level " + std::to_string(lv);
+            if (auto* complete = UIManager::Get<UICompleteLevelPanel>()) complete->Hide();
+            if (!RunUntil(ctx, 60, StartSequenceDone))
+                return "the game did not settle before " + name;
+            GameMgr::ins->StartLevel(chapter->id, lv);
+            const bool started = RunUntil(ctx, 60, [&] {
+                if (!StartSequenceDone()) return false;
+                Level* l = LiveLevel();
+                return l && l->chapterId == chapter->id && l->levelId == lv &&
+                       l->state == GameState::Playing;
+            });
+            if (!started) return name + " did not start";
+            const std::string error = Solve({}, ctx);
+            if (!error.empty()) return name + ": " + error;
+            const bool won = RunUntil(ctx, 10, [] {
+                auto* complete = UIManager::Get<UICompleteLevelPanel>();
+                return complete && complete->IsShown();
+            });
+            Level* l = LiveLevel();
+            if (!won)
+                return name + " was not won: " + std::to_string(l ? l->findList.size() : 0) +
+                       " of " + std::to_string(l ? l->MaxDifPointNum() : 0) + " differences found";
+            ++botLevelsWon;
+            Log::Info("solved " + name + " (" + std::to_string(l->MaxDifPointNum()) +
+                      " differences, " + JsonNumber(l->playTime, 1) + " s)");
+        }
     }
     return {};
 }
@@ -144,6 +216,8 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
     registry.Register("tap-difference", "N A|B", TapDifference);
     registry.Register("tap-picture", "A|B X Y", TapPicture);
     registry.Register("solve", "", Solve);
+    registry.Register("solve-book", "", SolveBook);
+    registry.AddDumpField("botLevelsWon", [] { return std::to_string(botLevelsWon); });
     registry.AddDumpField("level", LevelJson);
     registry.AddDumpField("state", [] {
         Level* l = LiveLevel();
