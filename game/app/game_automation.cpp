@@ -25,20 +25,6 @@
 namespace qw::game {
 namespace {
 
-const char* StateName(GameState s) {
-    switch (s) {
-        case GameState::None:
-            return "None";
-        case GameState::Playing:
-            return "Playing";
-        case GameState::Pause:
-            return "Pause";
-        case GameState::Stop:
-            return "Stop";
-    }
-    return "?";
-}
-
 std::string Quote(const std::string& s) {
     return JsonString(s);
 }

@@ -8,17 +8,7 @@ namespace qw::game::test {
 namespace {
 
 const char* Name(GameState s) {
-    switch (s) {
-        case GameState::None:
-            return "None";
-        case GameState::Playing:
-            return "Playing";
-        case GameState::Pause:
-            return "Pause";
-        case GameState::Stop:
-            return "Stop";
-    }
-    return "?";
+    return StateName(s);
 }
 
 TEST(LevelState, OperationsMoveBetweenStatesAsTheTableSays) {
