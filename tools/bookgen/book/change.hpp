@@ -15,7 +15,7 @@ constexpr double kRecolourLightness = 28.0;
 
 // A move takes the object at least this share of its width (or height, moving up or down)
 // away, and at least kMinMove pixels.
-constexpr double kMoveShare = 0.6;
+constexpr double kMoveShare = 0.45;
 constexpr double kMinMove = 34.0;
 
 // Changes that keep the object (moved, resized, mirrored, recoloured) show only part of it;
