@@ -1,7 +1,13 @@
 # Writes a header with a digest of the generator's sources (run at build time):
-#   cmake -DSOURCE_DIR=<tools/bookgen> -DOUT=<header> -P source_digest.cmake
+#   cmake -DSOURCE_DIR=<tools/bookgen> [-DCHECKER_DIR=<tools/levelcheck>] -DOUT=<header>
+#         -P source_digest.cmake
+# The level checker decides which levels the generator accepts, so its sources count too.
 # The header is rewritten only when the digest changes, so unchanged sources rebuild nothing.
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.hpp)
+if(CHECKER_DIR)
+  file(GLOB checker ${CHECKER_DIR}/*.cpp ${CHECKER_DIR}/*.hpp)
+  list(APPEND sources ${checker})
+endif()
 list(SORT sources)
 set(all "")
 foreach(f ${sources})

@@ -1,20 +1,28 @@
-// The generator's own fairness check and the recolour rule it builds on: changes outside
-// hotspots, overlapping hotspots and changes a colour-blind player cannot see are caught.
+// The level checker's verdict as the generator asks for it, on one change and on a finished
+// level, and the change rules that make changes likely to pass it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 #include "tools/bookgen/art/rng.hpp"
+#include "tools/bookgen/book/acceptance.hpp"
 #include "tools/bookgen/book/change.hpp"
-#include "tools/bookgen/book/pixel_diff.hpp"
 
 namespace bookgen {
 namespace {
 
+struct Rgb {
+    int r, g, b;
+};
+
+// Two pictures of one grey, w x h; each test paints its change on them.
 struct Pictures {
-    Pictures() {
+    Pictures(int w = 400, int h = 300) {
         for (cairo_surface_t*& s : {std::ref(a), std::ref(b)}) {
-            s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 400, 300);
+            s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
             cairo_t* cr = cairo_create(s);
             cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
             cairo_paint(cr);
@@ -28,82 +36,133 @@ struct Pictures {
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
 
-    // Paints a square of the given colour on picture B.
-    void ChangeB(double x, double y, double size, int r, int g, int bl) {
-        cairo_t* cr = cairo_create(b);
-        cairo_rectangle(cr, x, y, size, size);
-        cairo_set_source_rgb(cr, r / 255.0, g / 255.0, bl / 255.0);
+    static void Paint(cairo_surface_t* s, Box r, Rgb c) {
+        cairo_t* cr = cairo_create(s);
+        cairo_rectangle(cr, r.x0, r.y0, r.Width(), r.Height());
+        cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
         cairo_fill(cr);
         cairo_destroy(cr);
-        cairo_surface_flush(b);
-    }
-    void PaintA(double x, double y, double size, int r, int g, int bl) {
-        cairo_t* cr = cairo_create(a);
-        cairo_rectangle(cr, x, y, size, size);
-        cairo_set_source_rgb(cr, r / 255.0, g / 255.0, bl / 255.0);
-        cairo_fill(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(a);
+        cairo_surface_flush(s);
     }
 
     cairo_surface_t* a = nullptr;
     cairo_surface_t* b = nullptr;
 };
 
-PictureRules Rules() {
-    PictureRules r;
-    r.hotspotSize = 150;
-    r.minVisible = 300;
-    return r;
+struct ChangeCase {
+    const char* name;
+    std::vector<std::pair<Box, Rgb>> onA, onB;  // squares painted on each picture
+    double minArea;
+    const char* rule;  // the checker's rule that fails, or "" when the change is fair
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(FairnessCheck, AcceptsAClearChangeInsideItsHotspot) {
+constexpr Rgb kInk{30, 30, 120};
+constexpr Rgb kRed{190, 70, 60}, kGreen{110, 128, 40}, kCream{250, 230, 180};
+
+class JudgedChange : public ::testing::TestWithParam<ChangeCase> {};
+
+// The patch's pixels are the picture's pixels: a 400 px patch is judged with the thresholds
+// of a 1040 px picture, not scaled up to the phone's width.
+TEST_P(JudgedChange, TakesTheCheckersVerdict) {
+    const ChangeCase& c = GetParam();
     Pictures p;
-    p.ChangeB(80, 80, 40, 30, 30, 120);
-    EXPECT_TRUE(CheckPictures(p.a, p.b, {{100, 100}}, Rules()).empty());
+    for (const auto& [box, colour] : c.onA) Pictures::Paint(p.a, box, colour);
+    for (const auto& [box, colour] : c.onB) Pictures::Paint(p.b, box, colour);
+    const Verdict v = JudgeChange(p.a, p.b, Hotspot{200, 150}, 150, c.minArea);
+    if (*c.rule == 0) {
+        EXPECT_TRUE(v.fair) << v.reason;
+    } else {
+        EXPECT_FALSE(v.fair);
+        EXPECT_EQ(v.reason.rfind(std::string("[") + c.rule + "]", 0), 0u) << v.reason;
+    }
 }
 
-TEST(FairnessCheck, ReportsPixelsChangedOutsideEveryHotspot) {
+INSTANTIATE_TEST_SUITE_P(
+    Changes, JudgedChange,
+    ::testing::Values(
+        ChangeCase{"clear_square", {}, {{{180, 130, 220, 170}, kInk}}, 300, ""},
+        ChangeCase{"tiny_square", {}, {{{195, 145, 205, 155}, kInk}}, 300, "change-too-small"},
+        // Judged at the scale of the whole picture this square is 100 px^2, far too small;
+        // stretched to the phone's width as a 400 px picture it would pass.
+        ChangeCase{"small_square", {}, {{{190, 140, 200, 150}, kInk}}, 0, "change-too-small"},
+        ChangeCase{"outside_hotspot",
+                   {},
+                   {{{180, 130, 220, 170}, kInk}, {{330, 40, 370, 80}, kInk}},
+                   300,
+                   "change-outside-hotspot"},
+        ChangeCase{"hue_only_recolour",
+                   {{{170, 120, 230, 180}, kRed}},
+                   {{{170, 120, 230, 180}, kGreen}},
+                   300,
+                   "colour-blind-invisible"},
+        ChangeCase{"lighter_recolour",
+                   {{{170, 120, 230, 180}, kRed}},
+                   {{{170, 120, 230, 180}, kCream}},
+                   300,
+                   ""},
+        // A square nudged 3 px leaves two slivers at its sides; each is judged alone, and
+        // neither is big enough although together they would be.
+        ChangeCase{"nudged_square",
+                   {{{168, 120, 228, 180}, kInk}},
+                   {{{171, 120, 231, 180}, kInk}},
+                   300,
+                   "change-too-small"},
+        ChangeCase{"square_moved_most_of_its_width",
+                   {{{150, 130, 190, 170}, kInk}},
+                   {{{180, 130, 220, 170}, kInk}},
+                   300,
+                   ""},
+        // The level's own demand: 1600 px^2 is fair, but not where a level asks for 2000.
+        ChangeCase{"square_below_the_levels_demand",
+                   {},
+                   {{{180, 130, 220, 170}, kInk}},
+                   2000,
+                   "change-too-small"}),
+    [](const ::testing::TestParamInfo<ChangeCase>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST(DifferingBox, HoldsEveryDifferingPixelEvenTooFaintToCount) {
     Pictures p;
-    p.ChangeB(80, 80, 40, 30, 30, 120);
-    p.ChangeB(300, 200, 6, 250, 250, 250);
-    const auto problems = CheckPictures(p.a, p.b, {{100, 100}}, Rules());
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("36 pixels differ outside every hotspot"), std::string::npos)
-        << problems[0];
+    EXPECT_TRUE(DifferingBox(p.a, p.b).Empty());
+    Pictures::Paint(p.b, {100, 100, 140, 140}, kInk);
+    Pictures::Paint(p.b, {300, 60, 302, 61}, Rgb{128, 128, 129});
+    const Box box = DifferingBox(p.a, p.b);
+    EXPECT_EQ(box.x0, 100);
+    EXPECT_EQ(box.y0, 60);
+    EXPECT_EQ(box.x1, 302);
+    EXPECT_EQ(box.y1, 140);
 }
 
-TEST(FairnessCheck, ReportsOverlappingHotspotsAndHotspotsPastTheEdge) {
-    Pictures p;
-    p.ChangeB(80, 80, 40, 30, 30, 120);
-    p.ChangeB(200, 80, 40, 30, 30, 120);
-    const auto problems = CheckPictures(p.a, p.b, {{100, 100}, {220, 100}}, Rules());
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("overlap"), std::string::npos) << problems[0];
-    const auto edge = CheckPictures(p.a, p.b, {{60, 100}, {230, 100}}, Rules());
-    ASSERT_FALSE(edge.empty());
-    EXPECT_NE(edge[0].find("goes past the picture"), std::string::npos) << edge[0];
-}
-
-TEST(FairnessCheck, ReportsAHotspotWithoutAChangeAndATinyChange) {
-    Pictures p;
-    p.ChangeB(95, 95, 10, 30, 30, 120);
-    const auto problems = CheckPictures(p.a, p.b, {{100, 100}, {300, 200}}, Rules());
-    ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("(100, 100) is too faint"), std::string::npos) << problems[0];
-    EXPECT_NE(problems[1].find("(300, 200) is too faint (0"), std::string::npos) << problems[1];
-}
-
-// Red and green of the same lightness look alike to a red-green colour-blind player.
-TEST(FairnessCheck, ReportsAHueOnlyRecolourAsTooFaint) {
-    Pictures same, lighter;
-    for (Pictures* p : {&same, &lighter}) p->PaintA(70, 70, 60, 190, 70, 60);
-    same.ChangeB(70, 70, 60, 110, 128, 40);
-    lighter.ChangeB(70, 70, 60, 250, 230, 180);
-    const auto problems = CheckPictures(same.a, same.b, {{100, 100}}, Rules());
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("too faint"), std::string::npos);
-    EXPECT_TRUE(CheckPictures(lighter.a, lighter.b, {{100, 100}}, Rules()).empty());
+// A finished level: its template names the points, and the checker reads it as written.
+TEST(JudgedLevel, NeedsEveryHotspotToHoldAChangeAndTheBooksPictureSize) {
+    auto level = [](const std::string& points) {
+        return R"({"name": "level1", "children": [
+            {"name": "a", "components": [{"type": "SpriteRenderer", "sprite": "book/chapter1/level1/a"}]},
+            {"name": "b", "components": [{"type": "SpriteRenderer", "sprite": "book/chapter1/level1/b"}]},
+            {"name": "points", "children": [)" +
+               points + "]}]}";
+    };
+    auto point = [](const char* name, double x, double y) {
+        return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(x) +
+               ", " + std::to_string(y) +
+               R"(, 0], "components": [{"type": "DifPoint", "text": "t", "enName": ")" + name +
+               R"(", "spriteClue": null, "kind": "added"}]})";
+    };
+    Pictures p(1040, 780);
+    Pictures::Paint(p.b, {500, 370, 540, 410}, kInk);  // centred on content (0, 0)
+    const std::string lamp = point("lamp", 0, 0);
+    EXPECT_TRUE(JudgeLevel(level(lamp), p.a, p.b, 150).fair);
+    const Verdict empty = JudgeLevel(level(lamp + "," + point("cup", 3, 2)), p.a, p.b, 150);
+    EXPECT_EQ(empty.reason.rfind("[hotspot-without-change]", 0), 0u) << empty.reason;
+    Pictures small;
+    Pictures::Paint(small.b, {180, 130, 220, 170}, kInk);
+    const Verdict size = JudgeLevel(level(lamp), small.a, small.b, 150);
+    EXPECT_EQ(size.reason.rfind("[picture-size]", 0), 0u) << size.reason;
 }
 
 TEST(RecolourRule, EveryRecolourInTheLibraryChangesLightness) {
@@ -121,6 +180,62 @@ TEST(RecolourRule, EveryRecolourInTheLibraryChangesLightness) {
                 EXPECT_GE(dl, kRecolourLightness)
                     << k.id << ": " << from << " -> " << b->primaryName;
             }
+        }
+    }
+}
+
+Prop PlacedAt(const PropKind& k, double scale) {
+    Prop a;
+    a.kind = &k;
+    a.scale = scale;
+    a.x = 500;
+    a.y = 400;
+    a.primaryName = k.primaries.front();
+    return a;
+}
+
+// A move takes every object of the library most of its own size away, so what changes is a
+// broad patch at each end rather than slivers along the outline.
+TEST(MoveRule, EveryObjectMovesMostOfItsSize) {
+    const Box anywhere{-1e4, -1e4, 1e4, 1e4};
+    for (const PropKind& k : AllPropKinds()) {
+        const Prop a = PlacedAt(k, 1.0);
+        if (std::fmin(a.Bounds().Width(), a.Bounds().Height()) < kMinSubtleSide) continue;
+        Rng rng(11);
+        for (int i = 0; i < 6; ++i) {
+            auto b = ChangedCopy(ChangeKind::Moved, a, anywhere, rng);
+            ASSERT_TRUE(b) << k.id;
+            const double dx = std::fabs(b->x - a.x), dy = std::fabs(b->y - a.y);
+            const double along = dx > 0 ? a.Bounds().Width() : a.Bounds().Height();
+            EXPECT_TRUE(dx == 0 || dy == 0) << k.id;
+            EXPECT_GE(dx + dy, kMoveShare * along - 1e-9) << k.id;
+            EXPECT_GE(dx + dy, kMinMove) << k.id;
+        }
+    }
+}
+
+TEST(MoveRule, StaysInItsRoomOrIsNotMade) {
+    const PropKind& k = AllPropKinds().front();
+    const Prop a = PlacedAt(k, 1.0);
+    Rng rng(3);
+    EXPECT_FALSE(ChangedCopy(ChangeKind::Moved, a, a.Bounds().Inflated(5), rng));
+    const Box room = a.Bounds().Inflated(a.Bounds().Width() + a.Bounds().Height());
+    auto b = ChangedCopy(ChangeKind::Moved, a, room, rng);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(room.Contains(b->Bounds()));
+}
+
+// Changes that keep the object are made only on objects big enough to show them.
+TEST(SubtleChanges, AreNotMadeOnTinyObjects) {
+    const Box anywhere{-1e4, -1e4, 1e4, 1e4};
+    for (const PropKind& k : AllPropKinds()) {
+        const double tiny = (kMinSubtleSide - 1) / std::fmax(k.w, k.h);
+        const Prop a = PlacedAt(k, tiny);
+        for (ChangeKind change : {ChangeKind::Moved, ChangeKind::Resized, ChangeKind::Mirrored,
+                                  ChangeKind::Recoloured}) {
+            Rng rng(5);
+            EXPECT_FALSE(ChangedCopy(change, a, anywhere, rng))
+                << k.id << " " << ChangeName(change);
         }
     }
 }

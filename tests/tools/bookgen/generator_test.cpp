@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/log.hpp"
 #include "tests/tools/bookgen/bookgen_test_support.hpp"
 #include "tools/bookgen/book/generator.hpp"
+#include "tools/levelcheck/cli.hpp"
 
 namespace bookgen {
 namespace {
@@ -32,10 +34,14 @@ std::string Chapter(int seed1, int seed2) {
 class GeneratorRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        scenes_.Write(
-            "book.json",
-            R"({"bookName": "Test Book", "hotspotSize": 150, "chapters": ["small.json"]})");
+        WriteBook(150);
         scenes_.Write("small.json", Chapter(5, 6));
+    }
+
+    void WriteBook(int hotspotSize) {
+        scenes_.Write("book.json", R"({"bookName": "Test Book", "hotspotSize": )" +
+                                       std::to_string(hotspotSize) +
+                                       R"(, "chapters": ["small.json"]})");
     }
 
     GenerateReport Run(const std::string& out, int jobs = 2, bool force = false) {
@@ -102,6 +108,18 @@ TEST_F(GeneratorRun, SecondRunSkipsWhatIsUnchangedAndRemakesWhatChangedOrWentMis
 
     const auto forced = Run(out_.Path(), 2, true);
     EXPECT_EQ(forced.made.size(), 3u);
+}
+
+// What the generator wrote, read back from the files by the level checker itself, is fair;
+// here with hotspots smaller than usual, which the generator must judge its changes with.
+TEST_F(GeneratorRun, WrittenLevelsPassTheLevelCheckerAsRead) {
+    WriteBook(120);
+    Run(out_.Path());
+    std::ostringstream report, errors;
+    EXPECT_EQ(qw::levelcheck::RunLevelcheck({"--assets", out_.Path()}, report, errors),
+              qw::levelcheck::kExitFair)
+        << report.str() << errors.str();
+    EXPECT_NE(report.str().find("checked 2 levels: 2 fair"), std::string::npos) << report.str();
 }
 
 TEST_F(GeneratorRun, OutlineListsTheChaptersWithPictureAndHotspotSize) {

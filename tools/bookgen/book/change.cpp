@@ -50,7 +50,14 @@ std::string Article(std::string_view noun) {
 
 }  // namespace
 
+bool SubtleChange(ChangeKind change) {
+    return change != ChangeKind::Removed && change != ChangeKind::Added;
+}
+
 std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const Box& room, Rng& rng) {
+    const Box size = a.Bounds();
+    if (SubtleChange(change) && std::fmin(size.Width(), size.Height()) < kMinSubtleSide)
+        return std::nullopt;
     Prop b = a;
     switch (change) {
         case ChangeKind::Removed:
@@ -66,16 +73,22 @@ std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const Box& roo
             return b;
         }
         case ChangeKind::Moved: {
-            const double step = rng.Real(34, 44) * std::fmax(0.85, std::fmin(a.scale, 1.1));
-            std::vector<std::pair<double, double>> ways = {{-step, 0}, {step, 0}};
+            // Most of its own size away, so that what it uncovers and what it now covers are
+            // broad patches, not slivers along its outline that the eye (and the checker)
+            // reads as the same object in the same place.
+            const Box at = a.Bounds();
+            const double share = rng.Real(kMoveShare, kMoveShare + 0.15);
+            std::vector<std::pair<double, double>> ways = {{-1, 0}, {1, 0}};
             if (a.kind->anchor == Anchor::Centre) {
-                ways.push_back({0, -step});
-                ways.push_back({0, step});
+                ways.push_back({0, -1});
+                ways.push_back({0, 1});
             }
             rng.Shuffle(ways);
-            for (const auto& [dx, dy] : ways) {
-                b.x = a.x + dx;
-                b.y = a.y + dy;
+            for (const auto& [ux, uy] : ways) {
+                const double step =
+                    std::fmax(kMinMove, share * (ux != 0 ? at.Width() : at.Height()));
+                b.x = a.x + ux * step;
+                b.y = a.y + uy * step;
                 if (room.Contains(b.Bounds())) return b;
             }
             return std::nullopt;

@@ -13,9 +13,20 @@ namespace bookgen {
 // stays visible whatever the player's colour vision.
 constexpr double kRecolourLightness = 28.0;
 
+// A move takes the object at least this share of its width (or height, moving up or down)
+// away, and at least kMinMove pixels.
+constexpr double kMoveShare = 0.45;
+constexpr double kMinMove = 34.0;
+
+// Changes that keep the object (moved, resized, mirrored, recoloured) show only part of it;
+// they are made only on objects at least this many pixels across both ways.
+constexpr double kMinSubtleSide = 40.0;
+bool SubtleChange(ChangeKind change);
+
 // The object of picture B for a change of `a` (Removed gives nullopt; Added is made
 // elsewhere, from an empty slot). nullopt also when the change cannot be made on this
-// object: no colour far enough in lightness, a symmetric object to mirror, no room to move.
+// object: too small for a subtle change, no colour far enough in lightness, a symmetric
+// object to mirror, no room to move.
 std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const Box& room, Rng& rng);
 
 // "the photo on the wall is missing", "the lamp shade is cream instead of green".

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "tools/bookgen/book/acceptance.hpp"
 #include "tools/bookgen/book/change.hpp"
+#include "tools/bookgen/book/level_writer.hpp"
 
 namespace bookgen {
 namespace {
@@ -27,19 +29,9 @@ struct Surface {
     cairo_t* cr;
 };
 
-// Renders the region of the backdrop with one object drawn over it.
-void Patch(Surface& out, cairo_surface_t* backdrop, const Box& region, const Prop* prop) {
-    cairo_set_source_surface(out.cr, backdrop, -region.x0, -region.y0);
-    cairo_paint(out.cr);
-    if (!prop) return;
-    cairo_save(out.cr);
-    cairo_translate(out.cr, -region.x0, -region.y0);
-    DrawProp(out.cr, *prop);
-    cairo_restore(out.cr);
-    cairo_surface_flush(out.s);
-}
-
-DiffMeasure MeasureChange(cairo_surface_t* backdrop, const Prop* a, const Prop* b) {
+// The part of the picture a change of object a into object b can touch: the objects with
+// their shadows and glow, inside the picture.
+Box ChangeRegion(const Prop* a, const Prop* b) {
     Box region;
     for (const Prop* p : {a, b})
         if (p) region = region.Union(p->Bounds().Inflated(34 * std::fmax(1.0, p->scale)));
@@ -47,18 +39,34 @@ DiffMeasure MeasureChange(cairo_surface_t* backdrop, const Prop* a, const Prop* 
     region.y0 = std::floor(std::max(0.0, region.y0));
     region.x1 = std::ceil(std::min<double>(kPictureWidth, region.x1));
     region.y1 = std::ceil(std::min<double>(kPictureHeight, region.y1));
-    const int w = static_cast<int>(region.Width()), h = static_cast<int>(region.Height());
-    Surface pa(w, h), pb(w, h);
-    Patch(pa, backdrop, region, a);
-    Patch(pb, backdrop, region, b);
-    DiffMeasure m = MeasureDiff(pa.s, pb.s, Box{0, 0, region.Width(), region.Height()});
-    if (!m.changed.Empty()) {
-        m.changed.x0 += region.x0;
-        m.changed.x1 += region.x0;
-        m.changed.y0 += region.y0;
-        m.changed.y1 += region.y0;
-    }
-    return m;
+    return region;
+}
+
+// Renders one region of a scene exactly as the whole picture shows it: the backdrop, the
+// objects near it in draw order (so neighbours in front still cover it), then the front.
+void PaintPatch(Surface& out, cairo_surface_t* backdrop, const Box& region, const Setting* setting,
+                const Layout& layout, std::vector<Prop> props) {
+    Scene scene;
+    scene.props = std::move(props);
+    cairo_set_source_surface(out.cr, backdrop, -region.x0, -region.y0);
+    cairo_paint(out.cr);
+    cairo_save(out.cr);
+    cairo_translate(out.cr, -region.x0, -region.y0);
+    for (const Prop* p : DrawOrder(scene))
+        if (p->Bounds().Inflated(34 * std::fmax(1.0, p->scale)).Intersects(region))
+            DrawProp(out.cr, *p);
+    setting->PaintFront(out.cr, layout);
+    cairo_restore(out.cr);
+    cairo_surface_flush(out.s);
+}
+
+Box Shifted(Box box, const Box& by) {
+    if (box.Empty()) return box;
+    box.x0 += by.x0;
+    box.x1 += by.x0;
+    box.y0 += by.y0;
+    box.y1 += by.y0;
+    return box;
 }
 
 std::optional<Hotspot> FitHotspot(const Box& changed, int size, const std::vector<Hotspot>& taken) {
@@ -179,7 +187,7 @@ class Attempt {
             return std::nullopt;
         }
         Finish(level.required.size());
-        return Check(why);
+        return Check(level.id, why);
     }
 
   private:
@@ -249,17 +257,38 @@ class Attempt {
         return true;
     }
 
-    // Measures the change from a to b; keeps it when it is fair.
+    // Picture A's objects with one change made: a replaced by b, a removed, or b added.
+    std::vector<Prop> WithChange(const Prop* a, const Prop* b) const {
+        std::vector<Prop> props;
+        for (const Prop& p : level_.a.props) {
+            if (a && p.slot == a->slot) {
+                if (b) props.push_back(*b);
+                continue;
+            }
+            props.push_back(p);
+        }
+        if (!a && b) props.push_back(*b);
+        return props;
+    }
+
+    // Renders the change from a to b where it happens and keeps it when it fits a hotspot
+    // and the level checker finds it fair, with the clearly changed area this level asks for.
     bool TryChange(ChangeKind change, const Prop* a, const Prop* b) {
         const Prop& any = a ? *a : *b;
         if (!NameFree(any.kind)) return false;
         if (!required_ && !ChangeFree(change)) return false;
-        const DiffMeasure m = MeasureChange(backdrop_, a, b);
-        if (m.LeastVisible() < d_.minVisible) return false;
+        const Box region = ChangeRegion(a, b);
+        const int w = static_cast<int>(region.Width()), h = static_cast<int>(region.Height());
+        Surface before(w, h), after(w, h);
+        PaintPatch(before, backdrop_, region, level_.a.setting, level_.a.layout, level_.a.props);
+        PaintPatch(after, backdrop_, region, level_.a.setting, level_.a.layout, WithChange(a, b));
         std::vector<Hotspot> taken;
         for (const Difference& d : level_.differences) taken.push_back(d.hotspot);
-        auto spot = FitHotspot(m.changed, size_, taken);
+        auto spot = FitHotspot(Shifted(DifferingBox(before.s, after.s), region), size_, taken);
         if (!spot) return false;
+        const Hotspot local{spot->cx - static_cast<int>(region.x0),
+                            spot->cy - static_cast<int>(region.y0)};
+        if (!JudgeChange(before.s, after.s, local, size_, d_.minVisible).fair) return false;
         Difference d;
         d.kind = any.kind;
         d.change = change;
@@ -348,19 +377,15 @@ class Attempt {
             [](const Difference& x, const Difference& y) { return x.hotspot.cx < y.hotspot.cx; });
     }
 
-    std::optional<Level> Check(std::string* why) {
-        cairo_surface_t* a = RenderScene(level_.a);
-        cairo_surface_t* b = RenderScene(level_.b);
-        std::vector<Hotspot> spots;
-        for (const Difference& d : level_.differences) spots.push_back(d.hotspot);
-        PictureRules rules;
-        rules.hotspotSize = size_;
-        rules.minVisible = kMinVisibleFinal;
-        const auto problems = CheckPictures(a, b, spots, rules);
-        level_.pictureA.reset(a);
-        level_.pictureB.reset(b);
-        if (!problems.empty()) {
-            *why = problems.front();
+    // The finished level is accepted only when the level checker finds it fair, judged on
+    // its template as it will be written and on both rendered pictures.
+    std::optional<Level> Check(int levelId, std::string* why) {
+        level_.pictureA.reset(RenderScene(level_.a));
+        level_.pictureB.reset(RenderScene(level_.b));
+        const Verdict v = JudgeLevel(LevelTemplateJson(level_, chapter_.id, levelId),
+                                     level_.pictureA.get(), level_.pictureB.get(), size_);
+        if (!v.fair) {
+            *why = v.reason;
             return std::nullopt;
         }
         return std::move(level_);

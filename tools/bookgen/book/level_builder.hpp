@@ -1,13 +1,14 @@
 #pragma once
 // Builds one level from its chapter's description and its seed: furnishes the setting,
-// picks the differences, measures each change on the pixels, and checks the finished pair.
+// picks the differences, and keeps a change, and in the end the level, only when the level
+// checker finds it fair on the rendered pixels.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tools/bookgen/book/acceptance.hpp"
 #include "tools/bookgen/book/book_desc.hpp"
-#include "tools/bookgen/book/pixel_diff.hpp"
 #include "tools/bookgen/book/scene.hpp"
 
 namespace bookgen {
@@ -35,14 +36,11 @@ struct Difficulty {
     int count = 5;          // differences
     double busy = 0.5;      // chance that a slot is furnished
     double size = 1;        // scale of the objects
-    int minVisible = 1500;  // clearly changed pixels each change needs, in every vision
+    int minVisible = 1500;  // clearly changed px^2 each region of a change needs, in every vision
     double subtle = 0;  // 0: mostly removed, added and recoloured; 1: more moves, sizes, mirrors
 };
 
 Difficulty DifficultyOf(int levelId, int levelCount, int differencesOverride);
-
-// The clearly changed pixels every finished hotspot keeps, whatever the level.
-constexpr int kMinVisibleFinal = 450;
 
 // nullopt with the reason in *why when no attempt gave a fair level.
 std::optional<Level> BuildLevel(const ChapterDesc& chapter, const LevelDesc& level, int hotspotSize,
