@@ -9,7 +9,7 @@
 #include "engine/ui/raw_image.hpp"
 #include "game/scene/screen_widgets.hpp"
 #include "game/screens/ui_comic_panel.hpp"
-#include "game/screens/video_aspect_fit.hpp"
+#include "game/screens/video_letterbox.hpp"
 
 namespace qw::game {
 

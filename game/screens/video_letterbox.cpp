@@ -1,4 +1,4 @@
-#include "game/screens/video_aspect_fit.hpp"
+#include "game/screens/video_letterbox.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/media/video_clip.hpp"
