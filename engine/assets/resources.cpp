@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/assets/content_template.hpp"
 #include "engine/assets/image_file.hpp"
@@ -136,10 +138,41 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
         if (auto sprite = it->second.lock()) return sprite;
     std::shared_ptr<Texture> tex = LoadTexture(path);
     if (!tex) return nullptr;
-    SpritePtr sprite = Sprite::FromTexture(std::move(tex), key);
+    std::shared_ptr<Sprite> sprite = Sprite::FromTexture(std::move(tex), key);
+    const std::size_t slash = key.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : key.substr(0, slash);
+    const auto& borders = SliceBorders(folder);
+    if (auto it = borders.find(key.substr(slash + 1)); it != borders.end())
+        sprite->border = it->second;
     ForgetReleased(sprites_);
     sprites_[key] = sprite;
     return sprite;
+}
+
+const std::unordered_map<std::string, SpriteBorder>& Resources::SliceBorders(
+    const std::string& folder) {
+    if (auto it = slices_.find(folder); it != slices_.end()) return it->second;
+    auto& borders = slices_[folder];
+    const std::string path = folder.empty() ? "slices" : folder + "/slices";
+    const auto file = Resolve(path, {".json"});
+    if (!file) return borders;  // a folder without slices: no sprite there is sliced
+    const auto text = ReadFile(*file);
+    try {
+        if (!text) throw std::runtime_error("it cannot be read");
+        const auto doc = nlohmann::json::parse(*text);
+        if (!doc.is_object()) throw std::runtime_error("expected an object of sprite names");
+        for (const auto& [name, b] : doc.items()) {
+            if (!b.is_array() || b.size() != 4 || !b[0].is_number() || !b[1].is_number() ||
+                !b[2].is_number() || !b[3].is_number())
+                throw std::runtime_error(name + ": expected [left, top, right, bottom]");
+            borders[name] = SpriteBorder{b[0].get<float>(), b[3].get<float>(), b[2].get<float>(),
+                                         b[1].get<float>()};
+        }
+    } catch (const std::exception& e) {
+        Log::Error(*file + ": " + e.what() + "; its sprites are drawn without slices");
+        borders.clear();
+    }
+    return borders;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path, std::string_view ending) {

@@ -45,7 +45,8 @@ class Resources {
     // --- pictures: "<path>.png", ".jpg" or ".jpeg", decoded to RGBA ---
     std::shared_ptr<Texture> LoadTexture(std::string_view path);
     // The whole texture as a sprite named by its path (pivot at the centre, 100 pixels per
-    // unit).
+    // unit). Its 9-slice border comes from "slices.json" in the sprite's folder, when that file
+    // names the sprite: {"panel": [left, top, right, bottom], ...} in pixels.
     SpritePtr LoadSprite(std::string_view path);
 
     // --- raw files: the bytes of "<path><ending>" (not cached) ---
@@ -66,8 +67,12 @@ class Resources {
     std::optional<std::string> Find(std::string_view kind, std::string_view path,
                                     std::initializer_list<std::string_view> endings) const;
 
+    // The borders "<folder>/slices.json" gives, read once per folder.
+    const std::unordered_map<std::string, SpriteBorder>& SliceBorders(const std::string& folder);
+
     std::vector<std::string> roots_;
     ComponentFactory components_;
+    std::unordered_map<std::string, std::unordered_map<std::string, SpriteBorder>> slices_;
     World* world_ = nullptr;
     std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
     std::unordered_map<std::string, std::weak_ptr<const Sprite>> sprites_;

@@ -98,7 +98,7 @@ void BuildBackground(GameObject& root) {
 
 TimerView* BuildTopBar(GameObject& root, Image* warningOverlay) {
     GameObject* bar = Child(root, "topBar", FromCanvas(kTopBarRect), SizeOf(kTopBarRect));
-    Image* barImage = Decor(*bar, SlicedArt(root, "ui/topbar", 24, 40, 24, 70));
+    Image* barImage = Decor(*bar, Art(root, "ui/topbar"));
     barImage->type = Image::Type::Sliced;
 
     // The clock and the time sit together in the middle of the bar.
@@ -122,7 +122,7 @@ TimerView* BuildTopBar(GameObject& root, Image* warningOverlay) {
 
 FoundView* BuildTray(GameObject& root) {
     GameObject* tray = Child(root, "tray", FromCanvas(kTrayRect), SizeOf(kTrayRect));
-    Image* trayImage = Decor(*tray, SlicedArt(root, "ui/tray_bg", 60, 50, 60, 50));
+    Image* trayImage = Decor(*tray, Art(root, "ui/tray_bg"));
     trayImage->type = Image::Type::Sliced;
     auto* view = tray->AddComponent<FoundView>();
 
@@ -138,8 +138,7 @@ FoundView* BuildTray(GameObject& root) {
 
 Image* BuildWarningOverlay(GameObject& root) {
     GameObject* overlay = Filling(root, "warning", false);
-    Image* image = Decor(*overlay, SlicedArt(root, "ui/warning_vignette", 120, 120, 120, 120),
-                         Color{1, 1, 1, 0});
+    Image* image = Decor(*overlay, Art(root, "ui/warning_vignette"), Color{1, 1, 1, 0});
     image->type = Image::Type::Sliced;
     return image;
 }

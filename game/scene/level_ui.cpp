@@ -41,15 +41,6 @@ SpritePtr Art(const GameObject& anyInWorld, std::string_view path) {
     return resources ? resources->LoadSprite(path) : nullptr;
 }
 
-SpritePtr SlicedArt(const GameObject& anyInWorld, std::string_view path, float left, float top,
-                    float right, float bottom) {
-    SpritePtr sprite = Art(anyInWorld, path);
-    if (!sprite || !sprite->border.IsZero()) return sprite;
-    auto sliced = std::make_shared<Sprite>(*sprite);
-    sliced->border = SpriteBorder{left, bottom, right, top};
-    return sliced;
-}
-
 AudioClipPtr Sound(const GameObject& anyInWorld, std::string_view path) {
     Audio* audio = anyInWorld.world().service<Audio>();
     return audio ? audio->Load(path) : nullptr;

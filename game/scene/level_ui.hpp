@@ -34,13 +34,9 @@ constexpr Vec2 SizeOf(const Rect& r) {
     return {r.w, r.h};
 }
 
-// A sprite of the art set; nullptr (the resources log the missing file) when it is not there
-// or the world has no resources.
+// A sprite of the art set (sliced ones carry their borders from ui/slices.json); nullptr (the
+// resources log the missing file) when it is not there or the world has no resources.
 SpritePtr Art(const GameObject& anyInWorld, std::string_view path);
-// The same drawn 9-sliced with the given edges [left, top, right, bottom] when the sprite
-// carries none of its own.
-SpritePtr SlicedArt(const GameObject& anyInWorld, std::string_view path, float left, float top,
-                    float right, float bottom);
 // A sound clip; nullptr without an audio service.
 AudioClipPtr Sound(const GameObject& anyInWorld, std::string_view path);
 

@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -20,30 +18,6 @@ namespace {
 
 constexpr Vec2 kRoundButtonSize{160, 160};
 constexpr Vec2 kIconSize{96, 96};
-
-constexpr const char* kSlices = "ui/slices";
-
-// The 9-slice borders of a UI sprite ("ui/panel") from "ui/slices.json", which maps sprite
-// names to [left, top, right, bottom] in pixels; zero borders when the file or the name is
-// not there.
-SpriteBorder SliceBorder(Resources& resources, std::string_view path) {
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    if (!resources.Resolve(kSlices, {".json"})) return {};
-    const auto text = resources.LoadText(kSlices, ".json");
-    if (!text) return {};
-    try {
-        const auto doc = nlohmann::json::parse(*text);
-        const auto it = doc.find(name);
-        if (it == doc.end()) return {};
-        const auto& b = *it;
-        if (!b.is_array() || b.size() != 4) throw std::runtime_error("not 4 numbers");
-        return {b[0].get<float>(), b[3].get<float>(), b[2].get<float>(), b[1].get<float>()};
-    } catch (const std::exception& e) {
-        Log::Error(std::string(kSlices) + ".json: the borders of '" + std::string(name) +
-                   "' could not be read: " + e.what());
-        return {};
-    }
-}
 
 }  // namespace
 
@@ -75,14 +49,6 @@ Image* AddImage(GameObject& obj, std::string_view path, Image::Type type) {
     auto* image = obj.AddComponent<Image>();
     image->sprite = LoadUiSprite(obj.world(), path);
     image->type = type;
-    if (type == Image::Type::Sliced && image->sprite && image->sprite->border.IsZero()) {
-        const SpriteBorder border = SliceBorder(*obj.world().service<Resources>(), path);
-        if (!border.IsZero()) {
-            auto sliced = std::make_shared<Sprite>(*image->sprite);
-            sliced->border = border;
-            image->sprite = std::move(sliced);
-        }
-    }
     return image;
 }
 

@@ -27,8 +27,7 @@ GameObject* FullScreenBox(GameObject& parent, std::string name, bool active = tr
 // anchors at anchor, the pivot there too: (1, 1) places it by its top-right corner).
 GameObject* PlacedBox(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
 
-// An image of the sprite at path on obj. A sliced image takes the sprite's borders from
-// "ui/slices.json" when the sprite has none of its own.
+// An image of the sprite at path on obj (a sliced one takes the borders the resources give it).
 Image* AddImage(GameObject& obj, std::string_view path, Image::Type type = Image::Type::Simple);
 
 // A centred one-line label filling its parent.
