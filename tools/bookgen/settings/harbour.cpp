@@ -175,17 +175,7 @@ class Harbour final : public Setting {
         const bool m = MakePlan(l).mirrored;
         auto add = [&](double x, double y, double w, double h, std::string_view surface,
                        bool hanging, int layer, double scale = 1, double fill = -1) {
-            Slot s;
-            s.x = m ? W - x : x;
-            s.y = y;
-            s.w = w;
-            s.h = h;
-            s.surface = surface;
-            s.hanging = hanging;
-            s.layer = layer;
-            s.scale = scale;
-            s.fill = fill;
-            l.slots.push_back(s);
+            l.AddSlot(m ? W - x : x, y, w, h, surface, hanging, layer, scale, fill);
         };
         for (double x : {370.0, 540.0, 710.0})
             add(x, 110 + (x == 540.0 ? -30 : 0), 120, 76, "sky", true, 0);

@@ -167,18 +167,9 @@ class Museum final : public Setting {
         l.seed = rng.Next();
         l.variant = rng.Int(0, 1 << 10);
         const Plan p = MakePlan(l);
-        auto add = [&](double x, double y, double w, double h, std::string_view surface,
-                       bool hanging, int layer, double fill = -1) {
-            Slot s;
-            s.x = x;
-            s.y = y;
-            s.w = w;
-            s.h = h;
-            s.surface = surface;
-            s.hanging = hanging;
-            s.layer = layer;
-            s.fill = fill;
-            l.slots.push_back(s);
+        auto add = [&l](double x, double y, double w, double h, std::string_view surface,
+                        bool hanging, int layer, double fill = -1) {
+            l.AddSlot(x, y, w, h, surface, hanging, layer, 1, fill);
         };
         for (double x : {105.0, 245.0, 795.0, 935.0}) add(x, 170, 128, 130, "wall", true, 0, 0.9);
         if (!p.grandCentre)

@@ -32,6 +32,21 @@ struct Layout {
     std::uint64_t seed = 0;  // the backdrop's details
     int variant = 0;         // the backdrop's arrangement (mirrored, colours, time of day)
     std::vector<Slot> slots;
+
+    void AddSlot(double x, double y, double w, double h, std::string_view surface, bool hanging,
+                 int layer, double scale = 1, double fill = -1) {
+        Slot s;
+        s.x = x;
+        s.y = y;
+        s.w = w;
+        s.h = h;
+        s.surface = surface;
+        s.hanging = hanging;
+        s.layer = layer;
+        s.scale = scale;
+        s.fill = fill;
+        slots.push_back(s);
+    }
 };
 
 class Setting {

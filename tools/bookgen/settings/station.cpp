@@ -235,17 +235,7 @@ class Station final : public Setting {
         const Plan p = MakePlan(l);
         auto add = [&](double x, double y, double w, double h, std::string_view surface,
                        bool hanging, int layer, double scale = 1, double fill = -1) {
-            Slot s;
-            s.x = x;
-            s.y = y;
-            s.w = w;
-            s.h = h;
-            s.surface = surface;
-            s.hanging = hanging;
-            s.layer = layer;
-            s.scale = scale;
-            s.fill = fill;
-            l.slots.push_back(s);
+            l.AddSlot(x, y, w, h, surface, hanging, layer, scale, fill);
         };
         for (double x : {150.0, 520.0, 890.0})
             if (!BehindColumn(p, x, 70)) add(x, 140, 140, 130, "hanging", true, 0);

@@ -290,18 +290,9 @@ class Street final : public Setting {
         l.seed = rng.Next();
         l.variant = rng.Int(0, 1 << 10);
         const Plan p = MakePlan(l);
-        auto add = [&](double x, double y, double w, double h, std::string_view surface,
-                       bool hanging, int layer, double fill = -1) {
-            Slot s;
-            s.x = x;
-            s.y = y;
-            s.w = w;
-            s.h = h;
-            s.surface = surface;
-            s.hanging = hanging;
-            s.layer = layer;
-            s.fill = fill;
-            l.slots.push_back(s);
+        auto add = [&l](double x, double y, double w, double h, std::string_view surface,
+                        bool hanging, int layer, double fill = -1) {
+            l.AddSlot(x, y, w, h, surface, hanging, layer, 1, fill);
         };
         for (double x : p.lamps) add(x, kKerb + 8, 90, 340, "lamppost", false, 2, 1.0);
         for (double x = 70; x < W - 40; x += 128) {
