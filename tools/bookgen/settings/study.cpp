@@ -227,16 +227,7 @@ class Study final : public Setting {
         auto X = [m](double x) { return m ? W - x : x; };
         auto add = [&](double x, double y, double w, double h, std::string_view surface,
                        double scale, bool hanging) {
-            Slot s;
-            s.x = X(x);
-            s.y = y;
-            s.w = w;
-            s.h = h;
-            s.surface = surface;
-            s.scale = scale;
-            s.hanging = hanging;
-            s.layer = hanging ? 0 : 1;
-            l.slots.push_back(s);
+            l.AddSlot(X(x), y, w, h, surface, hanging, hanging ? 0 : 1, scale);
         };
         if (MakePlan(l).fireplace) {
             add(330, 176, 110, 124, "wall", 1, true);
