@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 
@@ -95,9 +96,12 @@ TEST(FakeClockTest, AdvancesAndIsSet) {
 }
 
 TEST(SystemClockTest, ReadsTheLocalTimeOfDay) {
-    const std::time_t before = std::time(nullptr);
+    // std::time reads the kernel's coarse clock, which may still show the previous second
+    // while the precise clock has moved on, so the bounds come from the same clock.
+    using std::chrono::system_clock;
+    const std::time_t before = system_clock::to_time_t(system_clock::now());
     const LocalDateTime now = SystemClock().Now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = system_clock::to_time_t(system_clock::now());
     std::tm local{};
     ::localtime_r(&before, &local);
     const std::int64_t expected =
