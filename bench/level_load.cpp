@@ -77,11 +77,20 @@ void BM_DecodeTwoPictures(benchmark::State& state) {
             files.push_back(*file);
         }
     }
+    // Each pair is freed only when the next pair has been decoded, as the load frees the
+    // replaced copy's pictures only at the end of the frame. Freeing each picture at once
+    // instead hands its pages back to the system, and the page faults of taking them again
+    // would add a third to the figure.
+    std::shared_ptr<qw::Texture> held[2];
     std::size_t n = 0;
     for (auto _ : state) {
         const std::size_t first = (n++ % 2) * 2;
-        benchmark::DoNotOptimize(qw::LoadImageFile(files[first]));
-        benchmark::DoNotOptimize(qw::LoadImageFile(files[first + 1]));
+        auto a = qw::LoadImageFile(files[first]);
+        auto b = qw::LoadImageFile(files[first + 1]);
+        benchmark::DoNotOptimize(a.get());
+        benchmark::DoNotOptimize(b.get());
+        held[0] = std::move(a);
+        held[1] = std::move(b);
     }
 }
 BENCHMARK(BM_DecodeTwoPictures)->Unit(benchmark::kMillisecond);
