@@ -169,9 +169,7 @@ class Harbour final : public Setting {
     }
 
     Layout MakeLayout(Rng& rng) const override {
-        Layout l;
-        l.seed = rng.Next();
-        l.variant = rng.Int(0, 1 << 10);
+        Layout l = Layout::Drawn(rng);
         const bool m = MakePlan(l).mirrored;
         auto add = [&](double x, double y, double w, double h, std::string_view surface,
                        bool hanging, int layer, double scale = 1, double fill = -1) {

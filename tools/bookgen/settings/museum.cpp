@@ -163,22 +163,18 @@ class Museum final : public Setting {
     }
 
     Layout MakeLayout(Rng& rng) const override {
-        Layout l;
-        l.seed = rng.Next();
-        l.variant = rng.Int(0, 1 << 10);
+        Layout l = Layout::Drawn(rng);
         const Plan p = MakePlan(l);
-        auto add = [&l](double x, double y, double w, double h, std::string_view surface,
-                        bool hanging, int layer, double fill = -1) {
-            l.AddSlot(x, y, w, h, surface, hanging, layer, 1, fill);
-        };
-        for (double x : {105.0, 245.0, 795.0, 935.0}) add(x, 170, 128, 130, "wall", true, 0, 0.9);
+        for (double x : {105.0, 245.0, 795.0, 935.0})
+            l.AddSlot(x, 170, 128, 130, "wall", true, 0, 1, 0.9);
         if (!p.grandCentre)
-            for (double x : {450.0, 590.0}) add(x, 170, 128, 130, "wall", true, 0, 0.9);
-        for (double x : {175.0, 520.0, 865.0}) add(x, 340, 110, 104, "wall", true, 0);
-        for (double x : p.plinths) add(x, kPlinthTop, 100, 150, "plinth", false, 1, 0.9);
-        add(p.caseX, 518, 150, 100, "case", false, 1, 0.95);
-        for (double x : {130.0, 340.0, 700.0, 910.0}) add(x, 764, 130, 176, "floor", false, 2);
-        add(520, 700, 190, 100, "rope", false, 2, 0.7);
+            for (double x : {450.0, 590.0}) l.AddSlot(x, 170, 128, 130, "wall", true, 0, 1, 0.9);
+        for (double x : {175.0, 520.0, 865.0}) l.AddSlot(x, 340, 110, 104, "wall", true, 0);
+        for (double x : p.plinths) l.AddSlot(x, kPlinthTop, 100, 150, "plinth", false, 1, 1, 0.9);
+        l.AddSlot(p.caseX, 518, 150, 100, "case", false, 1, 1, 0.95);
+        for (double x : {130.0, 340.0, 700.0, 910.0})
+            l.AddSlot(x, 764, 130, 176, "floor", false, 2);
+        l.AddSlot(520, 700, 190, 100, "rope", false, 2, 1, 0.7);
         return l;
     }
 

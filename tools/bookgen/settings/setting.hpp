@@ -33,6 +33,14 @@ struct Layout {
     int variant = 0;         // the backdrop's arrangement (mirrored, colours, time of day)
     std::vector<Slot> slots;
 
+    // A layout with its seed and variant drawn from rng, and no slots yet.
+    static Layout Drawn(Rng& rng) {
+        Layout l;
+        l.seed = rng.Next();
+        l.variant = rng.Int(0, 1 << 10);
+        return l;
+    }
+
     void AddSlot(double x, double y, double w, double h, std::string_view surface, bool hanging,
                  int layer, double scale = 1, double fill = -1) {
         Slot s;

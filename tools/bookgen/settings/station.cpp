@@ -229,27 +229,21 @@ class Station final : public Setting {
     }
 
     Layout MakeLayout(Rng& rng) const override {
-        Layout l;
-        l.seed = rng.Next();
-        l.variant = rng.Int(0, 1 << 10);
+        Layout l = Layout::Drawn(rng);
         const Plan p = MakePlan(l);
-        auto add = [&](double x, double y, double w, double h, std::string_view surface,
-                       bool hanging, int layer, double scale = 1, double fill = -1) {
-            l.AddSlot(x, y, w, h, surface, hanging, layer, scale, fill);
-        };
         for (double x : {150.0, 520.0, 890.0})
-            if (!BehindColumn(p, x, 70)) add(x, 140, 140, 130, "hanging", true, 0);
+            if (!BehindColumn(p, x, 70)) l.AddSlot(x, 140, 140, 130, "hanging", true, 0);
         for (double x : WindowXs())
-            if (!BehindColumn(p, x, 48)) add(x, 337, 86, 104, "window", true, 0);
+            if (!BehindColumn(p, x, 48)) l.AddSlot(x, 337, 86, 104, "window", true, 0);
         Rng pick(l.seed + 3);
         const int benchAt = pick.Int(0, 1);
         const double benchX = benchAt == 0 ? (p.columns[0] + p.columns[1]) / 2 : 120;
-        add(benchX, 652, 214, 110, "bench", false, 1, 0.92, 0.8);
+        l.AddSlot(benchX, 652, 214, 110, "bench", false, 1, 0.92, 0.8);
         for (double x : {90.0, 230.0, 430.0, 620.0, 810.0, 960.0})
             if (!BehindColumn(p, x, 56) && std::fabs(x - benchX) > 170)
-                add(x, 658, 120, 140, "platform", false, 1, 0.9);
+                l.AddSlot(x, 658, 120, 140, "platform", false, 1, 0.9);
         for (double x : {110.0, 300.0, 500.0, 700.0, 900.0})
-            add(x, 770, 140, 150, "platform", false, 2);
+            l.AddSlot(x, 770, 140, 150, "platform", false, 2);
         return l;
     }
 

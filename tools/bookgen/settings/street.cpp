@@ -286,27 +286,22 @@ class Street final : public Setting {
     }
 
     Layout MakeLayout(Rng& rng) const override {
-        Layout l;
-        l.seed = rng.Next();
-        l.variant = rng.Int(0, 1 << 10);
+        Layout l = Layout::Drawn(rng);
         const Plan p = MakePlan(l);
-        auto add = [&l](double x, double y, double w, double h, std::string_view surface,
-                        bool hanging, int layer, double fill = -1) {
-            l.AddSlot(x, y, w, h, surface, hanging, layer, 1, fill);
-        };
-        for (double x : p.lamps) add(x, kKerb + 8, 90, 340, "lamppost", false, 2, 1.0);
+        for (double x : p.lamps) l.AddSlot(x, kKerb + 8, 90, 340, "lamppost", false, 2, 1, 1.0);
         for (double x = 70; x < W - 40; x += 128) {
             bool nearLamp = false;
             for (double lx : p.lamps) nearLamp |= std::fabs(lx - x) < 84;
-            if (!nearLamp) add(x, 628, 118, 140, "pavement", false, 1);
+            if (!nearLamp) l.AddSlot(x, 628, 118, 140, "pavement", false, 1);
         }
         for (const Building& b : p.b) {
             const double doorW = 70;
             const double pier = b.doorLeft ? b.x0 + 22 + doorW + 58 : b.x1 - 22 - doorW - 58;
-            add(pier, 452, 104, 120, "facade", true, 0);
-            for (int i = 0; i < b.windows; ++i) add(WindowX(b, i), 248, 78, 64, "sill", false, 0);
+            l.AddSlot(pier, 452, 104, 120, "facade", true, 0);
+            for (int i = 0; i < b.windows; ++i)
+                l.AddSlot(WindowX(b, i), 248, 78, 64, "sill", false, 0);
         }
-        for (double x : {260.0, 520.0, 800.0}) add(x, 762, 150, 70, "road", false, 2);
+        for (double x : {260.0, 520.0, 800.0}) l.AddSlot(x, 762, 150, 70, "road", false, 2);
         return l;
     }
 

@@ -220,9 +220,7 @@ class Study final : public Setting {
     }
 
     Layout MakeLayout(Rng& rng) const override {
-        Layout l;
-        l.seed = rng.Next();
-        l.variant = rng.Int(0, 1 << 10);
+        Layout l = Layout::Drawn(rng);
         const bool m = l.variant & 1;
         auto X = [m](double x) { return m ? W - x : x; };
         auto add = [&](double x, double y, double w, double h, std::string_view surface,
