@@ -7,7 +7,8 @@
 #include <cstdlib>
 
 #include "engine/core/log.hpp"
-#include "tests/engine/assets/temp_folder.hpp"
+#include "tests/engine/assets/tiny_png.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {

@@ -5,7 +5,8 @@
 
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
-#include "tests/engine/assets/temp_folder.hpp"
+#include "tests/engine/assets/tiny_png.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {

@@ -8,7 +8,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "tests/engine/assets/temp_folder.hpp"
+#include "tests/engine/assets/tiny_png.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {

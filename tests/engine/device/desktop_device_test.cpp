@@ -7,7 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "tests/engine/device/handler_script.hpp"
-#include "tests/engine/store/scratch_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {
@@ -31,9 +31,9 @@ void PrintTo(const ModelCase& c, std::ostream* out) {
 class ModelNameTest : public ::testing::TestWithParam<ModelCase> {};
 
 TEST_P(ModelNameTest, ComesFromTheProductNameOrElseTheMachineType) {
-    testing::ScratchDir dir;
+    test::TempFolder dir;
     const std::string file = dir.File("product_name");
-    if (GetParam().productName) testing::WriteText(file, *GetParam().productName);
+    if (GetParam().productName) test::WriteText(file, *GetParam().productName);
     DesktopDevice device({.packageId = "com.example.app", .productNameFile = file});
     const std::string expected = GetParam().expected.empty() ? MachineType() : GetParam().expected;
     EXPECT_EQ(device.ModelName(), expected);
@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ModelCase>& param) { return std::string(param.param.name); });
 
 TEST(DesktopDeviceTest, ServesItsSettingsClockAndHandler) {
-    testing::ScratchDir dir;
-    testing::HandlerScript handler(dir);
+    test::TempFolder dir;
+    test::HandlerScript handler(dir);
     FakeClock clock(LocalDateTime::ToTicks(2026, 5, 1, 8, 30));
     DesktopDevice device(
         {.packageId = "com.example.app", .urlHandler = handler.program(), .clock = &clock});

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/store/scratch_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
-namespace qw::testing {
+namespace qw::test {
 
 class HandlerScript {
   public:
-    explicit HandlerScript(const ScratchDir& dir)
+    explicit HandlerScript(const TempFolder& dir)
         : program_(dir.File("handler.sh")), calls_(dir.File("calls")) {
         std::filesystem::create_directory(calls_);
         WriteText(program_,
@@ -51,4 +51,4 @@ class HandlerScript {
     std::string calls_;
 };
 
-}  // namespace qw::testing
+}  // namespace qw::test

@@ -9,7 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "tests/engine/device/handler_script.hpp"
-#include "tests/engine/store/scratch_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {
@@ -24,8 +24,8 @@ std::vector<std::string> AllLines(const LogCapture& log) {
 
 class UrlLauncherTest : public ::testing::Test {
   protected:
-    testing::ScratchDir dir;
-    testing::HandlerScript handler{dir};
+    test::TempFolder dir;
+    test::HandlerScript handler{dir};
     UrlLauncher launcher{handler.program()};
 };
 

@@ -184,10 +184,10 @@ TEST(AnimationClipFileTest, BadFilesAreRefusedNamingTheField) {
 }
 
 TEST(AnimationClipFileTest, LoadsByResourcePath) {
-    test::TempDir dir;
+    test::TempFolder dir;
     test::WriteText(dir.File("anim/mark_error.anim.json"),
                     R"({"events": [{"time": 0.6, "name": "OnAniEnd"}]})");
-    Resources resources({dir.str()});
+    Resources resources({dir.path()});
     LogCapture log;
     auto clip = AnimationClip::Load(resources, "anim/mark_error");
     ASSERT_NE(clip, nullptr);

@@ -94,9 +94,9 @@ TEST(AudioSourceTest, WithoutAnAudioServiceNothingHappens) {
 }
 
 TEST(RecordingAudioTest, WithResourcesMissingClipsAreErrors) {
-    test::TempDir dir;
+    test::TempFolder dir;
     test::WriteWav(dir.File("sound/find.wav"), 0.1);
-    Resources resources({dir.str()});
+    Resources resources({dir.path()});
     RecordingAudio audio(&resources);
     LogCapture log;
     EXPECT_NE(audio.Load("sound/find"), nullptr);

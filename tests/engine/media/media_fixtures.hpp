@@ -1,52 +1,20 @@
 #pragma once
-// Files the media tests write for themselves: a temporary asset root, tiny WAV sounds,
-// small PNG images and text files.
+// Files the media tests write for themselves into a temporary asset root: tiny WAV sounds
+// and small PNG images, each making the folders it goes in.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <unistd.h>
 
 #include "engine/core/math.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw::test {
-
-// A fresh folder removed again at the end of the test.
-class TempDir {
-  public:
-    TempDir() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("qw_media_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string str() const { return path_.string(); }
-    std::string File(const std::string& relative) const {
-        const auto full = path_ / relative;
-        std::filesystem::create_directories(full.parent_path());
-        return full.string();
-    }
-
-  private:
-    std::filesystem::path path_;
-};
-
-inline void WriteText(const std::string& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // A mono 16-bit PCM WAV file of the given length (a quiet saw wave).
 inline void WriteWav(const std::string& file, double seconds, int rate = 8000) {
@@ -77,8 +45,7 @@ inline void WriteWav(const std::string& file, double seconds, int rate = 8000) {
     put("data", 4);
     u32(dataBytes);
     for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i % 64) * 64));
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    WriteText(file, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 // A w x h PNG of one colour (bytes r, g, b, a).
@@ -91,6 +58,7 @@ inline void WritePng(const std::string& file, int w, int h, std::uint32_t rgba) 
             for (int c = 0; c < 4; ++c) p[c] = static_cast<std::uint8_t>(rgba >> (24 - 8 * c));
         }
     }
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
 }

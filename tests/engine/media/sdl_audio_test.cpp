@@ -21,7 +21,7 @@ class SdlAudioTest : public ::testing::Test {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
         test::WriteWav(dir.File("sound/find.wav"), 5.0);
         test::WriteWav(dir.File("music/theme.wav"), 20.0);
-        resources = std::make_unique<Resources>(std::vector<std::string>{dir.str()});
+        resources = std::make_unique<Resources>(std::vector<std::string>{dir.path()});
         audio = std::make_unique<SdlAudio>(*resources);
         ASSERT_TRUE(audio->deviceOpen());
         find = audio->Load("sound/find");
@@ -38,7 +38,7 @@ class SdlAudioTest : public ::testing::Test {
         return -1;
     }
 
-    test::TempDir dir;
+    test::TempFolder dir;
     std::unique_ptr<Resources> resources;
     std::unique_ptr<SdlAudio> audio;
     AudioClipPtr find, theme;

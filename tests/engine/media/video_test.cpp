@@ -50,8 +50,8 @@ class VideoTest : public ::testing::Test {
         for (int i = 0, n = static_cast<int>(std::lround(seconds / dt)); i < n; ++i) world.Step(dt);
     }
 
-    test::TempDir dir;
-    Resources resources{{dir.str()}};
+    test::TempFolder dir;
+    Resources resources{{dir.path()}};
     RecordingAudio audio;
     World world;
     std::shared_ptr<VideoClip> clip;

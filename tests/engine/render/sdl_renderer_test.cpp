@@ -8,7 +8,7 @@
 
 #include "engine/assets/image_file.hpp"
 #include "engine/core/log.hpp"
-#include "tests/engine/assets/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {

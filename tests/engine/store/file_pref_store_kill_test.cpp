@@ -13,7 +13,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/store/file_pref_store.hpp"
-#include "tests/engine/store/scratch_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {
@@ -54,7 +54,7 @@ PrefEntries Version(int n) {
 }
 
 TEST(FilePrefStoreKillTest, AKilledSaveLeavesTheLastFinishedVersionOrTheNext) {
-    testing::ScratchDir dir;
+    test::TempFolder dir;
     const std::string path = dir.File("prefs.txt");
     std::mt19937 random(20260314);
     std::uniform_int_distribution<long> delayMicros(0, 6000);

@@ -17,15 +17,15 @@
 #include "engine/core/log.hpp"
 #include "engine/store/crc32.hpp"
 #include "engine/store/pref_file_format.hpp"
-#include "tests/engine/store/scratch_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadText;
-using testing::ScratchDir;
-using testing::WriteText;
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
 
 const std::string kHeader = std::string(kPrefFileHeader) + "\n";
 
@@ -47,7 +47,7 @@ void SetAll(PrefStore& store, const PrefEntries& values) {
 
 class FilePrefStoreTest : public ::testing::Test {
   protected:
-    ScratchDir dir;
+    TempFolder dir;
     std::string path = dir.File("prefs.txt");
     FakeClock clock{LocalDateTime::ToTicks(2026, 3, 14, 9, 26, 53)};
     std::string damagedPath = dir.File("prefs.txt.damaged-20260314-092653");

@@ -8,7 +8,7 @@
 
 #include "engine/store/file_pref_store.hpp"
 #include "engine/store/memory_pref_store.hpp"
-#include "tests/engine/store/scratch_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {
@@ -19,7 +19,7 @@ struct MemoryKind {
 };
 
 struct FileKind {
-    testing::ScratchDir dir;
+    test::TempFolder dir;
     std::unique_ptr<PrefStore> Make() {
         return std::make_unique<FilePrefStore>(dir.File("prefs.txt"));
     }

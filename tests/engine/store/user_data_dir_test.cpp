@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/core/log.hpp"
-#include "tests/engine/store/scratch_dir.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw {
 namespace {
@@ -57,7 +57,7 @@ class UserDataDirTest : public ::testing::TestWithParam<DirCase> {};
 
 TEST_P(UserDataDirTest, PicksTheFolderAndCreatesItPrivately) {
     const DirCase& c = GetParam();
-    testing::ScratchDir scratch;
+    test::TempFolder scratch;
     std::optional<std::string> xdg = c.xdgDataHome;
     if (xdg && !xdg->empty() && xdg->front() == '/') *xdg = scratch.path() + *xdg;
     EnvVar home("HOME", scratch.File("home"));
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DirCase>& param) { return std::string(param.param.name); });
 
 TEST(UserDataDirErrorTest, AFileInTheWayIsReportedAndThePathStillReturned) {
-    testing::ScratchDir scratch;
-    testing::WriteText(scratch.File("blocked"), "a file, not a folder");
+    test::TempFolder scratch;
+    test::WriteText(scratch.File("blocked"), "a file, not a folder");
     LogCapture log;
     const std::string folder = UserDataDir("Quarrelwick", scratch.File("blocked/data"));
     EXPECT_EQ(folder, scratch.File("blocked/data"));

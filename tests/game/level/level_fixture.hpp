@@ -31,7 +31,8 @@
 #include "game/level/picture_area.hpp"
 #include "game/level/timer_view.hpp"
 #include "game/scene/level_template.hpp"
-#include "tests/engine/assets/temp_folder.hpp"
+#include "tests/engine/assets/tiny_png.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw::game::test {
 

@@ -21,7 +21,8 @@
 #include "game/content/game_data.hpp"
 #include "game/content/player_data.hpp"
 #include "game/effects/audio_manager.hpp"
-#include "tests/engine/assets/temp_folder.hpp"
+#include "tests/engine/assets/tiny_png.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace qw::game::test {
 

@@ -1,16 +1,13 @@
 // The sprites as the game receives them: the PNG files the build rasterized.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
+#include "tests/support/temp_folder.hpp"
 #include "tests/tools/artgen/art_fixture.hpp"
 
 namespace qw::artgen::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string GeneratedPng(const SpriteEntry& e) {
     return GeneratedDir() + "/" + e.name + ".png";
@@ -45,19 +42,16 @@ TEST(Sprites, EachIsAnRgbaPngOfItsManifestSizeAndNotBlank) {
 }
 
 TEST(Sprites, RasterizingTheSourcesAgainGivesTheSameBytes) {
-    const fs::path scratch =
-        fs::temp_directory_path() / ("qw_artgen_test_" + std::to_string(::getpid()));
-    fs::create_directories(scratch);
+    const qw::test::TempFolder scratch;
     for (const SpriteEntry& e : LoadManifest()) {
-        const fs::path again = scratch / (e.name + ".png");
+        const std::string again = scratch.File(e.name + ".png");
         const std::string command = std::string("'") + QW_RSVG_CONVERT +
-                                    "' --format=png '--output=" + again.string() + "' '" +
-                                    SourceDir() + "/" + e.name + ".svg'";
+                                    "' --format=png '--output=" + again + "' '" + SourceDir() +
+                                    "/" + e.name + ".svg'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        EXPECT_TRUE(ReadBytes(again.string()) == ReadBytes(GeneratedPng(e)))
+        EXPECT_TRUE(ReadBytes(again) == ReadBytes(GeneratedPng(e)))
             << e.name << " came out different the second time";
     }
-    fs::remove_all(scratch);
 }
 
 // Tiling puts the last column next to the first and the last row over the first: across those

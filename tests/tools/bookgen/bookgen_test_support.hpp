@@ -1,9 +1,8 @@
 #pragma once
-// Shared pieces of the book generator's tests: a scratch folder, the font, the real scene
-// files, file reading and a plain pixel comparison of two pictures.
+// Shared pieces of the book generator's tests: the font, the real scene files, file reading
+// and a plain pixel comparison of two pictures.
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -13,39 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.hpp"
 #include "tools/bookgen/art/font.hpp"
 #include "tools/bookgen/book/book_desc.hpp"
 
 namespace bookgen::testing {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("bookgen_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string Path(const std::string& relative = "") const {
-        return relative.empty() ? path_.string() : (path_ / relative).string();
-    }
-    void Write(const std::string& relative, const std::string& text) const {
-        std::filesystem::create_directories((path_ / relative).parent_path());
-        std::ofstream(path_ / relative, std::ios::binary) << text;
-    }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Loads the art's font for the life of a test.
 class FontScope {

@@ -12,9 +12,9 @@
 namespace bookgen {
 namespace {
 
+using qw::test::TempFolder;
 using testing::FontScope;
 using testing::RealBook;
-using testing::ScratchDir;
 
 // Width and height from a baseline JPEG's frame header.
 std::pair<int, int> JpegSize(const std::string& bytes) {
@@ -28,11 +28,11 @@ std::pair<int, int> JpegSize(const std::string& bytes) {
 
 TEST(Comic, ClipLastsSixToTwelveSecondsAndNamesFramesOfItsSize) {
     FontScope font;
-    ScratchDir out;
+    TempFolder out;
     const ChapterDesc& c = RealBook().chapters.at(0);
     ASSERT_FALSE(c.comics.empty());
     const ComicDesc& comic = c.comics.front();
-    const std::string stem = out.Path("book/chapter1/comic/" + std::to_string(comic.level));
+    const std::string stem = out.File("book/chapter1/comic/" + std::to_string(comic.level));
     ASSERT_TRUE(WriteComic(c, comic, stem));
     const auto clip = nlohmann::json::parse(testing::ReadBytes(stem + ".clip.json"));
     EXPECT_EQ(clip.at("fps"), 12);
@@ -46,7 +46,7 @@ TEST(Comic, ClipLastsSixToTwelveSecondsAndNamesFramesOfItsSize) {
         frames += hold;
         stills += hold > 2;
         const std::string image =
-            out.Path("book/chapter1/comic/" + f.at("image").get<std::string>());
+            out.File("book/chapter1/comic/" + f.at("image").get<std::string>());
         ASSERT_TRUE(std::filesystem::exists(image)) << image;
         EXPECT_EQ(JpegSize(testing::ReadBytes(image)), std::make_pair(720, 960)) << image;
     }
@@ -57,9 +57,9 @@ TEST(Comic, ClipLastsSixToTwelveSecondsAndNamesFramesOfItsSize) {
 
 TEST(Preview, IsACardSizedPicture) {
     FontScope font;
-    ScratchDir out;
-    ASSERT_TRUE(WritePreview(RealBook().chapters.at(1), out.Path("chapter2.png")));
-    cairo_surface_t* png = cairo_image_surface_create_from_png(out.Path("chapter2.png").c_str());
+    TempFolder out;
+    ASSERT_TRUE(WritePreview(RealBook().chapters.at(1), out.File("chapter2.png")));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(out.File("chapter2.png").c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png), kPreviewWidth);
     EXPECT_EQ(cairo_image_surface_get_height(png), kPreviewHeight);

@@ -17,10 +17,10 @@ namespace bookgen {
 namespace {
 
 namespace fs = std::filesystem;
+using qw::test::TempFolder;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::ReadBytes;
-using testing::ScratchDir;
 using ::testing::UnorderedElementsAre;
 
 std::string Chapter(int seed1, int seed2) {
@@ -46,7 +46,7 @@ class GeneratorRun : public ::testing::Test {
 
     GenerateReport Run(const std::string& out, int jobs = 2, bool force = false) {
         GenerateOptions o;
-        o.scenes = scenes_.Path();
+        o.scenes = scenes_.path();
         o.out = out;
         o.font = BOOKGEN_FONT;
         o.jobs = jobs;
@@ -68,13 +68,13 @@ class GeneratorRun : public ::testing::Test {
         return files;
     }
 
-    ScratchDir scenes_, out_;
+    TempFolder scenes_, out_;
 };
 
 TEST_F(GeneratorRun, SameScenesGiveByteIdenticalBooksWithOneOrTwoWorkers) {
-    Run(out_.Path("one"), 1);
-    Run(out_.Path("two"), 2);
-    const auto one = Files(out_.Path("one")), two = Files(out_.Path("two"));
+    Run(out_.File("one"), 1);
+    Run(out_.File("two"), 2);
+    const auto one = Files(out_.File("one")), two = Files(out_.File("two"));
     ASSERT_EQ(one.size(), two.size());
     for (std::size_t i = 0; i < one.size(); ++i) {
         EXPECT_EQ(one[i].first, two[i].first);
@@ -83,30 +83,30 @@ TEST_F(GeneratorRun, SameScenesGiveByteIdenticalBooksWithOneOrTwoWorkers) {
     for (const char* f : {"book/book.json", "book/chapter1/level1.json",
                           "book/chapter1/level1/a.png", "book/chapter1/level1/b.png",
                           "book/chapter1/level2/b.png", "book/chapter_preview/chapter1.png"})
-        EXPECT_TRUE(fs::exists(out_.Path(std::string("two/") + f))) << f;
+        EXPECT_TRUE(fs::exists(out_.File(std::string("two/") + f))) << f;
 }
 
 TEST_F(GeneratorRun, SecondRunSkipsWhatIsUnchangedAndRemakesWhatChangedOrWentMissing) {
-    const auto first = Run(out_.Path());
+    const auto first = Run(out_.path());
     EXPECT_THAT(first.made,
                 UnorderedElementsAre("chapter1/level1", "chapter1/level2", "chapter1/preview"));
-    const std::string level1 = ReadBytes(out_.Path("book/chapter1/level1/a.png"));
+    const std::string level1 = ReadBytes(out_.File("book/chapter1/level1/a.png"));
 
-    const auto again = Run(out_.Path());
+    const auto again = Run(out_.path());
     EXPECT_THAT(again.made, IsEmpty());
     EXPECT_EQ(again.skipped.size(), 3u);
 
     scenes_.Write("small.json", Chapter(5, 9));
-    const auto reseeded = Run(out_.Path());
+    const auto reseeded = Run(out_.path());
     EXPECT_THAT(reseeded.made, ElementsAre("chapter1/level2"));
-    EXPECT_EQ(ReadBytes(out_.Path("book/chapter1/level1/a.png")), level1);
+    EXPECT_EQ(ReadBytes(out_.File("book/chapter1/level1/a.png")), level1);
 
-    fs::remove(out_.Path("book/chapter1/level1/b.png"));
-    const auto repaired = Run(out_.Path());
+    fs::remove(out_.File("book/chapter1/level1/b.png"));
+    const auto repaired = Run(out_.path());
     EXPECT_THAT(repaired.made, ElementsAre("chapter1/level1"));
-    EXPECT_TRUE(fs::exists(out_.Path("book/chapter1/level1/b.png")));
+    EXPECT_TRUE(fs::exists(out_.File("book/chapter1/level1/b.png")));
 
-    const auto forced = Run(out_.Path(), 2, true);
+    const auto forced = Run(out_.path(), 2, true);
     EXPECT_EQ(forced.made.size(), 3u);
 }
 
@@ -114,17 +114,17 @@ TEST_F(GeneratorRun, SecondRunSkipsWhatIsUnchangedAndRemakesWhatChangedOrWentMis
 // here with hotspots smaller than usual, which the generator must judge its changes with.
 TEST_F(GeneratorRun, WrittenLevelsPassTheLevelCheckerAsRead) {
     WriteBook(120);
-    Run(out_.Path());
+    Run(out_.path());
     std::ostringstream report, errors;
-    EXPECT_EQ(qw::levelcheck::RunLevelcheck({"--assets", out_.Path()}, report, errors),
+    EXPECT_EQ(qw::levelcheck::RunLevelcheck({"--assets", out_.path()}, report, errors),
               qw::levelcheck::kExitFair)
         << report.str() << errors.str();
     EXPECT_NE(report.str().find("checked 2 levels: 2 fair"), std::string::npos) << report.str();
 }
 
 TEST_F(GeneratorRun, OutlineListsTheChaptersWithPictureAndHotspotSize) {
-    Run(out_.Path());
-    const auto outline = nlohmann::json::parse(ReadBytes(out_.Path("book/book.json")));
+    Run(out_.path());
+    const auto outline = nlohmann::json::parse(ReadBytes(out_.File("book/book.json")));
     EXPECT_EQ(outline.at("bookName"), "Test Book");
     EXPECT_EQ(outline.at("pictureSize"), nlohmann::json::array({1040, 780}));
     EXPECT_EQ(outline.at("hotspotSize"), nlohmann::json::array({150, 150}));

@@ -9,7 +9,7 @@
 namespace bookgen {
 namespace {
 
-using testing::ScratchDir;
+using qw::test::TempFolder;
 
 struct Fault {
     const char* name;
@@ -75,13 +75,13 @@ void PrintTo(const Fault& f, std::ostream* os) {
 class SceneFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(SceneFault, IsReportedWithTheFileAndNothingLoads) {
-    ScratchDir dir;
+    TempFolder dir;
     dir.Write("book.json", R"({"bookName": "B", "hotspotSize": 150, "chapters": ["c.json"]})");
     dir.Write("c.json", GetParam().chapter);
     qw::LogCapture log;
-    EXPECT_FALSE(LoadBook(dir.Path()).has_value());
+    EXPECT_FALSE(LoadBook(dir.path()).has_value());
     ASSERT_FALSE(log.errors().empty());
-    EXPECT_TRUE(log.HasError(dir.Path("c.json"))) << log.errors().front();
+    EXPECT_TRUE(log.HasError(dir.File("c.json"))) << log.errors().front();
     EXPECT_TRUE(log.HasError(GetParam().message)) << log.errors().front();
 }
 
@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(Chapters, SceneFault, ::testing::ValuesIn(kFaults),
                          });
 
 TEST(SceneBook, MissingChapterFileAndBadHotspotSizeAreReported) {
-    ScratchDir dir;
+    TempFolder dir;
     dir.Write("book.json", R"({"bookName": "B", "hotspotSize": 20, "chapters": ["gone.json"]})");
     qw::LogCapture log;
-    EXPECT_FALSE(LoadBook(dir.Path()).has_value());
+    EXPECT_FALSE(LoadBook(dir.path()).has_value());
     EXPECT_TRUE(log.HasError("\"hotspotSize\" must be 100 to 240"));
-    EXPECT_TRUE(log.HasError(dir.Path("gone.json") + ": cannot be read"));
+    EXPECT_TRUE(log.HasError(dir.File("gone.json") + ": cannot be read"));
 }
 
 TEST(SceneBook, TheRealBookLoadsWithFiveChaptersOfTwelveLevelsAndComics) {

@@ -4,19 +4,21 @@
 #include <sstream>
 
 #include "fixture.hpp"
-#include "temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tools/levelcheck/cli.hpp"
 #include "tools/levelcheck/level_files.hpp"
 
 namespace qw::levelcheck::test {
 namespace {
 
+using qw::test::TempFolder;
+
 // assets/book/book.json with chapter 1 (level 1 fair, level 2 with a hotspot on nothing) and
 // chapter 2 (level 1 whose picture B is missing).
 class Cli : public testing::Test {
   protected:
     void SetUp() override {
-        root_ = folder_ / "assets";
+        root_ = folder_.File("assets");
         WriteFile(root_ + "/book/book.json", R"({"bookName": "Test", "pictureSize": [200, 150],
             "hotspotSize": [30, 30],
             "chapters": [{"name": "One", "levelCount": 2}, {"name": "Two", "levelCount": 1}]})");
@@ -102,7 +104,7 @@ TEST_F(Cli, BookOfFairLevelsPasses) {
 }
 
 TEST_F(Cli, PreviewDirGetsAPictureOfEachUnfairLevel) {
-    const std::string dir = folder_ / "previews";
+    const std::string dir = folder_.File("previews");
     std::filesystem::create_directories(dir);
     Run({"--book", root_ + "/book/book.json", "--preview-dir", dir});
     EXPECT_TRUE(IsRegularFile(dir + "/book_chapter1_level2.png")) << Out();
@@ -145,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UsageCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Cli, AuthorWritesATemplateForThePicturePair) {
-    const std::string out = folder_ / "draft/level5.json";
-    std::filesystem::create_directories(folder_ / "draft");
+    const std::string out = folder_.File("draft/level5.json");
+    std::filesystem::create_directories(folder_.File("draft"));
     const std::string a = root_ + "/book/chapter1/level1/a.png";
     const std::string b = root_ + "/book/chapter1/level1/b.png";
     ASSERT_EQ(Run({"--author", a, b, "--out", out, "--book", root_ + "/book/book.json"}), kExitFair)
@@ -164,7 +166,7 @@ TEST_F(Cli, AuthorWritesATemplateForThePicturePair) {
 }
 
 TEST_F(Cli, PreviewWritesAPngOfBothPictures) {
-    const std::string png = folder_ / "level2.png";
+    const std::string png = folder_.File("level2.png");
     EXPECT_EQ(Run({"--preview", Level(1, 2), "--out", png}), kExitUnfair) << Err();
     std::string error;
     const auto image = LoadImage(png, error);

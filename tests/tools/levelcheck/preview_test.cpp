@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "fixture.hpp"
-#include "temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tools/levelcheck/preview.hpp"
 
 namespace qw::levelcheck::test {
 namespace {
+
+using qw::test::TempFolder;
 
 TEST(Preview, OutlinesChangesHotspotsAndProblemsOnBothPictures) {
     Fixture f = FairFixture();
@@ -16,7 +18,7 @@ TEST(Preview, OutlinesChangesHotspotsAndProblemsOnBothPictures) {
     ASSERT_EQ(check.issues.size(), 1u);
 
     TempFolder folder;
-    const std::string file = folder / "preview.png";
+    const std::string file = folder.File("preview.png");
     ASSERT_TRUE(SavePng(file, DrawPreview(f.a, f.b, &*parsed.level, check, "level1")));
     std::string error;
     const auto png = LoadImage(file, error);
