@@ -9,6 +9,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <random>
 
 #include "engine/core/log.hpp"
@@ -34,30 +37,56 @@ PrefEntries Version(int n) {
     return entries;
 }
 
+// Replaces what the store holds with version n.
+void Put(FilePrefStore& store, int n) {
+    store.DeleteAll();
+    for (const auto& [key, value] : Version(n)) {
+        if (const int* number = std::get_if<int>(&value))
+            store.SetInt(key, *number);
+        else
+            store.SetString(key, std::get<std::string>(value));
+    }
+}
+
 // Saves versions first + 1, first + 2, ... until killed, telling `report` after each save.
 [[noreturn]] void WriteVersionsForever(const std::string& path, int first, int report) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     Log::SetSink([](LogLevel, std::string_view) {});
     FilePrefStore store(path);
     for (int n = first + 1; n < first + 100'000; ++n) {
-        store.DeleteAll();
-        for (const auto& [key, value] : Version(n)) {
-            if (const int* number = std::get_if<int>(&value))
-                store.SetInt(key, *number);
-            else
-                store.SetString(key, std::get<std::string>(value));
-        }
+        Put(store, n);
         if (!store.Save()) ::_exit(3);
         if (::write(report, &n, sizeof n) != sizeof n) ::_exit(4);
     }
     ::_exit(0);
 }
 
+// The longest of three saves of a typical version, in microseconds; the file is removed.
+long MicrosOfOneSave(const std::string& path) {
+    long longest = 0;
+    {
+        FilePrefStore store(path);
+        Put(store, 7);
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            store.Save();
+            const auto took = std::chrono::steady_clock::now() - start;
+            longest = std::max<long>(
+                longest, static_cast<long>(
+                             std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+        }
+    }
+    std::filesystem::remove(path);
+    return longest;
+}
+
 TEST(FilePrefStoreKillTest, AKilledSaveLeavesTheLastFinishedVersionOrTheNext) {
     test::TempFolder dir;
     const std::string path = dir.File("prefs.txt");
+    // The kills land anywhere within a few saves' time, however slow this machine's disk.
+    const long saveMicros = MicrosOfOneSave(dir.File("timing.txt"));
     std::mt19937 random(20260314);
-    std::uniform_int_distribution<long> delayMicros(0, 6000);
+    std::uniform_int_distribution<long> delayMicros(0, std::clamp(3 * saveMicros, 6000L, 200000L));
     int stored = 0;  // the version in the file before this round
     int roundsWithProgress = 0;
 
