@@ -110,6 +110,32 @@ TEST_F(GeneratorRun, SecondRunSkipsWhatIsUnchangedAndRemakesWhatChangedOrWentMis
     EXPECT_EQ(forced.made.size(), 3u);
 }
 
+TEST_F(GeneratorRun, WhatTheBookNoLongerHasIsRemovedAndNothingElse) {
+    Run(out_.path());
+    // Outputs of an earlier, longer book, and a file of somebody else's.
+    for (const char* f : {"book/chapter1/level3.json", "book/chapter1/level3/a.png",
+                          "book/chapter1/comic/7.clip.json", "book/chapter1/comic/7/0.jpg",
+                          "book/chapter2/level1.json", "book/chapter_preview/chapter2.png",
+                          "book/chapter_preview/chapter2.hash", "book/chapter1/level3-notes.txt",
+                          "book/chapter1/levels.txt"})
+        out_.Write(f, "x");
+
+    const auto report = Run(out_.path());
+    EXPECT_THAT(report.removed,
+                ElementsAre("chapter2", "chapter2/preview", "chapter1/level3", "chapter1/comic/7"));
+    for (const char* gone :
+         {"book/chapter1/level3.json", "book/chapter1/level3", "book/chapter1/comic/7.clip.json",
+          "book/chapter1/comic/7", "book/chapter2", "book/chapter_preview/chapter2.png",
+          "book/chapter_preview/chapter2.hash"})
+        EXPECT_FALSE(fs::exists(out_.File(gone))) << gone;
+    for (const char* kept :
+         {"book/chapter1/level1.json", "book/chapter1/level2/a.png", "book/chapter1/levels.txt",
+          "book/chapter1/level3-notes.txt", "book/chapter_preview/chapter1.png", "book/book.json"})
+        EXPECT_TRUE(fs::exists(out_.File(kept))) << kept;
+
+    EXPECT_THAT(Run(out_.path()).removed, IsEmpty());
+}
+
 // What the generator wrote, read back from the files by the level checker itself, is fair;
 // here with hotspots smaller than usual, which the generator must judge its changes with.
 TEST_F(GeneratorRun, WrittenLevelsPassTheLevelCheckerAsRead) {

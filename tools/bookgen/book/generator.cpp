@@ -17,6 +17,7 @@
 #include "tools/bookgen/book/image_io.hpp"
 #include "tools/bookgen/book/level_writer.hpp"
 #include "tools/bookgen/book/preview.hpp"
+#include "tools/bookgen/book/stale_outputs.hpp"
 #if __has_include("bookgen_digest.hpp")
 #include "bookgen_digest.hpp"
 #endif
@@ -194,6 +195,9 @@ bool Generate(const GenerateOptions& o, GenerateReport* reportOut) {
     }
     Runner runner(std::move(jobs), o.force);
     runner.Run(o.jobs, report);
+    report.removed = RemoveStaleOutputs(b, o.out);
+    for (const std::string& name : report.removed)
+        qw::Log::Info("bookgen: " + name + " is no longer in the book, removed");
     const bool outline = WriteBookOutline(b, o.out + "/book/book.json");
     return outline && report.failed.empty();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Makes the whole book into an asset folder: every level, the chapter previews, the
-// comics and the book's outline. Work is spread over worker threads; an output whose
-// content hash (generator version, font, scene description, seed) is unchanged is skipped.
+// Makes the whole book into an asset folder: every level, the chapter previews, the comics
+// and the book's outline, and removes the outputs of levels, comics and chapters the book no
+// longer has. Work is spread over worker threads; an output whose content hash (generator
+// version, font, scene description, seed) is unchanged is skipped.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct GenerateReport {
     std::vector<std::string> made;     // "chapter1/level3", "chapter2/comic/1", "chapter1/preview"
     std::vector<std::string> skipped;  // unchanged
     std::vector<std::string> failed;
+    std::vector<std::string> removed;  // outputs of what the book no longer has
 };
 
 // True when everything was made or skipped; every fault goes to the error log.
