@@ -1,5 +1,6 @@
 #include "tools/bookgen/book/change.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -78,7 +79,7 @@ std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const ChangeRo
             // broad patches, not slivers along its outline that the eye (and the checker)
             // reads as the same object in the same place; no further than one hotspot holds.
             const Box at = a.Bounds();
-            const double share = rng.Real(kMoveShare, kMoveShare + 0.15);
+            const double far = rng.Real(0.75, 1.0);
             std::vector<std::pair<double, double>> ways = {{-1, 0}, {1, 0}};
             if (a.kind->anchor == Anchor::Centre) {
                 ways.push_back({0, -1});
@@ -93,9 +94,9 @@ std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const ChangeRo
                                     : ux > 0 ? room.room.x1 - at.x1
                                     : uy < 0 ? at.y0 - room.room.y0
                                              : room.room.y1 - at.y1;
-                const double most = std::fmin(free, room.reach - along);
+                const double most = std::min({free, room.reach - along, kMoveFar * along});
                 if (most < least || across > room.reach) continue;
-                const double step = std::fmin(most, std::fmax(kMinMove, share * along));
+                const double step = std::fmax(least, far * most);
                 b.x = a.x + ux * step;
                 b.y = a.y + uy * step;
                 if (room.room.Contains(b.Bounds())) return b;

@@ -17,6 +17,9 @@ constexpr double kRecolourLightness = 28.0;
 // away, and at least kMinMove pixels.
 constexpr double kMoveShare = 0.45;
 constexpr double kMinMove = 34.0;
+// Where room allows, a move goes further, up to this share of its size: clearly somewhere
+// else rather than nudged.
+constexpr double kMoveFar = 1.2;
 
 // What a change may use around its object: the room it must stay in (its slot's, or more
 // when a move may take it into free room beside it), and its reach, the longest that the

@@ -488,8 +488,8 @@ Difficulty DifficultyOf(int levelId, int levelCount, int differencesOverride) {
     d.size = 1.0 - 0.14 * t;
     d.minVisible = static_cast<int>(1500 - 850 * t);
     d.subtle = t;
-    d.moves = static_cast<int>(std::floor(2.6 * t + 0.2));
-    d.mirrors = static_cast<int>(std::floor(2.2 * t + 0.3));
+    // None in the first two levels of a chapter, one from the third, two from two thirds on.
+    d.moves = d.mirrors = static_cast<int>(std::floor(2.3 * t + 0.6));
     return d;
 }
 
