@@ -304,7 +304,7 @@ TEST(MirrorRule, EveryAsymmetricKindDiffersFromItsMirrorImage) {
                 }
             most = std::max(most, clear);
         }
-        EXPECT_GE(most, 100) << k.id << " looks the same mirrored";
+        EXPECT_GE(most, 400) << k.id << " looks (nearly) the same mirrored";
     }
 }
 
