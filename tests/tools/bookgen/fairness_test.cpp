@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/tools/bookgen/bookgen_test_support.hpp"
 #include "tools/bookgen/art/rng.hpp"
 #include "tools/bookgen/book/acceptance.hpp"
 #include "tools/bookgen/book/change.hpp"
@@ -173,7 +174,7 @@ TEST(RecolourRule, EveryRecolourInTheLibraryChangesLightness) {
             a.primaryName = from;
             Rng rng(7);
             for (int i = 0; i < 8; ++i) {
-                auto b = ChangedCopy(ChangeKind::Recoloured, a, Box{-1e4, -1e4, 1e4, 1e4}, rng);
+                auto b = ChangedCopy(ChangeKind::Recoloured, a, {Box{-1e4, -1e4, 1e4, 1e4}}, rng);
                 if (!b) break;
                 const double dl = std::fabs(FindNamedColor(b->primaryName)->color.Lightness() -
                                             FindNamedColor(from)->color.Lightness());
@@ -195,9 +196,10 @@ Prop PlacedAt(const PropKind& k, double scale) {
 }
 
 // A move takes every object of the library most of its own size away, so what changes is a
-// broad patch at each end rather than slivers along the outline.
+// broad patch at each end rather than slivers along the outline; where room allows it goes
+// further, but not without bound.
 TEST(MoveRule, EveryObjectMovesMostOfItsSize) {
-    const Box anywhere{-1e4, -1e4, 1e4, 1e4};
+    const ChangeRoom anywhere{{-1e4, -1e4, 1e4, 1e4}};
     for (const PropKind& k : AllPropKinds()) {
         const Prop a = PlacedAt(k, 1.0);
         if (std::fmin(a.Bounds().Width(), a.Bounds().Height()) < kMinSubtleSide) continue;
@@ -210,19 +212,100 @@ TEST(MoveRule, EveryObjectMovesMostOfItsSize) {
             EXPECT_TRUE(dx == 0 || dy == 0) << k.id;
             EXPECT_GE(dx + dy, kMoveShare * along - 1e-9) << k.id;
             EXPECT_GE(dx + dy, kMinMove) << k.id;
+            EXPECT_LE(dx + dy, std::fmax(kMinMove, kMoveFar * along) + 1e-9) << k.id;
         }
     }
+}
+
+// One hotspot must hold the object where it was and where it is now: with a hotspot's
+// reach, every move of the library spans no more than the reach, and objects too big to
+// move that far within it are not moved at all.
+TEST(MoveRule, WhereItWasAndWhereItIsFitInOneReach) {
+    const double reach = 120;
+    int moved = 0;
+    for (const PropKind& k : AllPropKinds())
+        for (double scale : {0.7, 0.86, 1.0}) {
+            const Prop a = PlacedAt(k, scale);
+            const Box at = a.Bounds();
+            if (std::fmin(at.Width(), at.Height()) < kMinSubtleSide) continue;
+            Rng rng(13);
+            for (int i = 0; i < 4; ++i) {
+                auto b = ChangedCopy(ChangeKind::Moved, a, {{-1e4, -1e4, 1e4, 1e4}, reach}, rng);
+                auto fits = [reach](double along, double across) {
+                    return along + std::fmax(kMinMove, kMoveShare * along) <= reach &&
+                           across <= reach;
+                };
+                const bool sideways = fits(at.Width(), at.Height());
+                const bool upDown = k.anchor == Anchor::Centre && fits(at.Height(), at.Width());
+                if (!b) {
+                    EXPECT_FALSE(sideways || upDown) << k.id << " could have moved";
+                    continue;
+                }
+                ++moved;
+                const Box both = at.Union(b->Bounds());
+                EXPECT_LE(std::fmax(both.Width(), both.Height()), reach + 1e-9)
+                    << k.id << " at scale " << scale;
+            }
+        }
+    EXPECT_GT(moved, 0);
 }
 
 TEST(MoveRule, StaysInItsRoomOrIsNotMade) {
     const PropKind& k = AllPropKinds().front();
     const Prop a = PlacedAt(k, 1.0);
     Rng rng(3);
-    EXPECT_FALSE(ChangedCopy(ChangeKind::Moved, a, a.Bounds().Inflated(5), rng));
+    EXPECT_FALSE(ChangedCopy(ChangeKind::Moved, a, {a.Bounds().Inflated(5)}, rng));
     const Box room = a.Bounds().Inflated(a.Bounds().Width() + a.Bounds().Height());
-    auto b = ChangedCopy(ChangeKind::Moved, a, room, rng);
+    auto b = ChangedCopy(ChangeKind::Moved, a, {room}, rng);
     ASSERT_TRUE(b);
     EXPECT_TRUE(room.Contains(b->Bounds()));
+    // Room on one side only: the move goes there, as far as the room allows.
+    const Box rightOnly{a.Bounds().x0, a.Bounds().y0, a.Bounds().x1 + 70, a.Bounds().y1};
+    for (int i = 0; i < 4; ++i) {
+        auto right = ChangedCopy(ChangeKind::Moved, a, {rightOnly}, rng);
+        ASSERT_TRUE(right);
+        EXPECT_GT(right->x, a.x);
+        EXPECT_TRUE(rightOnly.Contains(right->Bounds()));
+    }
+}
+
+// An object the library calls asymmetric must look different mirrored (in at least one of
+// its drawing variants): a patch of clearly changed pixels, not a symmetric drawing whose
+// mirror image is itself. Whether the change is big enough for a level is the checker's to say.
+TEST(MirrorRule, EveryAsymmetricKindDiffersFromItsMirrorImage) {
+    for (const PropKind& k : AllPropKinds()) {
+        if (!k.asymmetric) continue;
+        const int side = static_cast<int>(std::fmax(k.w, k.h)) + 40;
+        int most = 0;
+        for (int variant = 0; variant < std::max(1, k.variants); ++variant) {
+            Pictures p(side, side);
+            Prop a = PlacedAt(k, 1.0);
+            a.variant = variant;
+            a.x = side / 2.0;
+            a.y = k.anchor == Anchor::Bottom ? (side + k.h) / 2.0 : side / 2.0;
+            Prop b = a;
+            b.mirrored = true;
+            for (auto [surface, prop] : {std::pair(p.a, &a), std::pair(p.b, &b)}) {
+                cairo_t* cr = cairo_create(surface);
+                DrawProp(cr, *prop);
+                cairo_destroy(cr);
+                cairo_surface_flush(surface);
+            }
+            int clear = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const std::uint32_t pa = testing::PixelAt(p.a, x, y);
+                    const std::uint32_t pb = testing::PixelAt(p.b, x, y);
+                    int d = 0;
+                    for (int shift : {0, 8, 16})
+                        d = std::max(d, std::abs(static_cast<int>((pa >> shift) & 255u) -
+                                                 static_cast<int>((pb >> shift) & 255u)));
+                    clear += d >= 40;
+                }
+            most = std::max(most, clear);
+        }
+        EXPECT_GE(most, 400) << k.id << " looks (nearly) the same mirrored";
+    }
 }
 
 // Changes that keep the object are made only on objects big enough to show them.
@@ -234,7 +317,7 @@ TEST(SubtleChanges, AreNotMadeOnTinyObjects) {
         for (ChangeKind change : {ChangeKind::Moved, ChangeKind::Resized, ChangeKind::Mirrored,
                                   ChangeKind::Recoloured}) {
             Rng rng(5);
-            EXPECT_FALSE(ChangedCopy(change, a, anywhere, rng))
+            EXPECT_FALSE(ChangedCopy(change, a, {anywhere}, rng))
                 << k.id << " " << ChangeName(change);
         }
     }

@@ -1,5 +1,6 @@
 #include "tools/bookgen/book/change.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -54,7 +55,8 @@ bool SubtleChange(ChangeKind change) {
     return change != ChangeKind::Removed && change != ChangeKind::Added;
 }
 
-std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const Box& room, Rng& rng) {
+std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const ChangeRoom& room,
+                                Rng& rng) {
     const Box size = a.Bounds();
     if (SubtleChange(change) && std::fmin(size.Width(), size.Height()) < kMinSubtleSide)
         return std::nullopt;
@@ -75,9 +77,9 @@ std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const Box& roo
         case ChangeKind::Moved: {
             // Most of its own size away, so that what it uncovers and what it now covers are
             // broad patches, not slivers along its outline that the eye (and the checker)
-            // reads as the same object in the same place.
+            // reads as the same object in the same place; no further than one hotspot holds.
             const Box at = a.Bounds();
-            const double share = rng.Real(kMoveShare, kMoveShare + 0.15);
+            const double far = rng.Real(0.75, 1.0);
             std::vector<std::pair<double, double>> ways = {{-1, 0}, {1, 0}};
             if (a.kind->anchor == Anchor::Centre) {
                 ways.push_back({0, -1});
@@ -85,11 +87,19 @@ std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const Box& roo
             }
             rng.Shuffle(ways);
             for (const auto& [ux, uy] : ways) {
-                const double step =
-                    std::fmax(kMinMove, share * (ux != 0 ? at.Width() : at.Height()));
+                const double along = ux != 0 ? at.Width() : at.Height();
+                const double across = ux != 0 ? at.Height() : at.Width();
+                const double least = std::fmax(kMinMove, kMoveShare * along);
+                const double free = ux < 0   ? at.x0 - room.room.x0
+                                    : ux > 0 ? room.room.x1 - at.x1
+                                    : uy < 0 ? at.y0 - room.room.y0
+                                             : room.room.y1 - at.y1;
+                const double most = std::min({free, room.reach - along, kMoveFar * along});
+                if (most < least || across > room.reach) continue;
+                const double step = std::fmax(least, far * most);
                 b.x = a.x + ux * step;
                 b.y = a.y + uy * step;
-                if (room.Contains(b.Bounds())) return b;
+                if (room.room.Contains(b.Bounds())) return b;
             }
             return std::nullopt;
         }
@@ -98,7 +108,7 @@ std::optional<Prop> ChangedCopy(ChangeKind change, const Prop& a, const Box& roo
             rng.Shuffle(factors);
             for (double f : factors) {
                 b.scale = a.scale * f;
-                if (room.Contains(b.Bounds()) && b.Bounds().Width() >= 30) return b;
+                if (room.room.Contains(b.Bounds()) && b.Bounds().Width() >= 30) return b;
             }
             return std::nullopt;
         }

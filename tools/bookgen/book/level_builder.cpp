@@ -14,6 +14,11 @@ namespace {
 constexpr int kAttempts = 60;
 constexpr int kHotspotMargin = 7;  // room between a change and its hotspot's edge
 constexpr int kHotspotGap = 6;     // room between two hotspots
+// What a change's differing pixels may take beyond its object's box: the contact or drop
+// shadow and the antialiased ink outline.
+constexpr int kShadowReach = 8;
+// Two slots of a surface are neighbours when their rooms are at most this far apart.
+constexpr double kNeighbourGap = 12;
 
 struct Surface {
     explicit Surface(int w, int h)
@@ -301,10 +306,61 @@ class Attempt {
         return true;
     }
 
+    // The free slots beside slot i along its surface, at its height, nearest first on each
+    // side: the room a move may take the object into.
+    std::vector<int> FreeNeighbours(int i) const {
+        const Slot& own = SlotAt(i);
+        std::vector<int> out;
+        for (int side : {-1, 1}) {
+            Box edge = own.Room();
+            for (bool found = true; found;) {
+                found = false;
+                const auto& slots = level_.a.layout.slots;
+                for (std::size_t j = 0; j < slots.size(); ++j) {
+                    const Slot& s = slots[j];
+                    if (occupied_[j] || changedSlot_[j] || s.surface != own.surface ||
+                        s.layer != own.layer || s.hanging != own.hanging)
+                        continue;
+                    const Box r = s.Room();
+                    if (std::fabs(r.y1 - own.Room().y1) > 1 || std::fabs(r.y0 - own.Room().y0) > 1)
+                        continue;
+                    const double gap = side < 0 ? edge.x0 - r.x1 : r.x0 - edge.x1;
+                    if (gap < -1 || gap > kNeighbourGap) continue;
+                    out.push_back(static_cast<int>(j));
+                    edge = r;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
+    // Where a change of the object in slot i may go: its own slot's room, and for a move
+    // the free room beside it along the surface as well.
+    ChangeRoom RoomFor(ChangeKind change, int i) const {
+        ChangeRoom room;
+        room.room = SlotAt(i).Room();
+        room.reach = size_ - 2 * kHotspotMargin - 2 * kShadowReach;
+        if (change != ChangeKind::Moved) return room;
+        for (int j : FreeNeighbours(i)) {
+            const Box r = SlotAt(j).Room();
+            room.room.x0 = std::min(room.room.x0, r.x0);
+            room.room.x1 = std::max(room.room.x1, r.x1);
+        }
+        return room;
+    }
+
     bool TryPropChange(ChangeKind change, const Prop& a) {
         if (change == ChangeKind::Removed) return TryChange(change, &a, nullptr);
-        auto b = ChangedCopy(change, a, SlotAt(a.slot).Room(), rng_);
-        return b && TryChange(change, &a, &*b);
+        auto b = ChangedCopy(change, a, RoomFor(change, a.slot), rng_);
+        if (!b || !TryChange(change, &a, &*b)) return false;
+        // A move into the free room beside it takes that room: nothing appears there later.
+        for (int j : FreeNeighbours(a.slot))
+            if (SlotAt(j).Room().Intersects(b->Bounds().Inflated(kNeighbourGap)))
+                occupied_[static_cast<std::size_t>(j)] = changedSlot_[static_cast<std::size_t>(j)] =
+                    true;
+        return true;
     }
 
     bool RequiredChanges(const std::vector<RequiredChange>& required) {
@@ -336,6 +392,17 @@ class Attempt {
             if (!occupied_[i] && chapter_.pools.count(slots[i].surface))
                 candidates.push_back({-1, static_cast<int>(i)});
         rng_.Shuffle(candidates);
+        // Later levels look for moves and mirrors first, among the objects that can take them.
+        for (const auto& [change, wanted] : {std::pair(ChangeKind::Moved, d_.moves),
+                                             std::pair(ChangeKind::Mirrored, d_.mirrors)}) {
+            int made = 0;
+            for (const Candidate& c : candidates) {
+                if (made >= wanted || static_cast<int>(level_.differences.size()) >= d_.count)
+                    break;
+                if (c.prop < 0 || changedSlot_[static_cast<std::size_t>(c.slot)]) continue;
+                made += TryPropChange(change, level_.a.props[static_cast<std::size_t>(c.prop)]);
+            }
+        }
         for (const Candidate& c : candidates) {
             if (static_cast<int>(level_.differences.size()) >= d_.count) break;
             if (changedSlot_[static_cast<std::size_t>(c.slot)]) continue;
@@ -421,6 +488,8 @@ Difficulty DifficultyOf(int levelId, int levelCount, int differencesOverride) {
     d.size = 1.0 - 0.14 * t;
     d.minVisible = static_cast<int>(1500 - 850 * t);
     d.subtle = t;
+    // None in the first two levels of a chapter, one from the third, two from two thirds on.
+    d.moves = d.mirrors = static_cast<int>(std::floor(2.3 * t + 0.6));
     return d;
 }
 

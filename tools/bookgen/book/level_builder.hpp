@@ -38,6 +38,8 @@ struct Difficulty {
     double size = 1;        // scale of the objects
     int minVisible = 1500;  // clearly changed px^2 each region of a change needs, in every vision
     double subtle = 0;  // 0: mostly removed, added and recoloured; 1: more moves, sizes, mirrors
+    int moves = 0;      // moves the level looks for first, before its other changes
+    int mirrors = 0;    // mirrors likewise
 };
 
 Difficulty DifficultyOf(int levelId, int levelCount, int differencesOverride);

@@ -473,7 +473,7 @@ void AddHarbourProps(std::vector<PropKind>& k) {
                  44,
                  Anchor::Bottom,
                  Shadow::Contact,
-                 true,
+                 false,
                  {"tan", "cream", "brown", "blue", "orange"},
                  {},
                  1,
