@@ -310,19 +310,20 @@ class Attempt {
     // side: the room a move may take the object into.
     std::vector<int> FreeNeighbours(int i) const {
         const Slot& own = SlotAt(i);
+        const Box ownRoom = own.Room();
+        const auto& slots = level_.a.layout.slots;
         std::vector<int> out;
         for (int side : {-1, 1}) {
-            Box edge = own.Room();
+            Box edge = ownRoom;
             for (bool found = true; found;) {
                 found = false;
-                const auto& slots = level_.a.layout.slots;
                 for (std::size_t j = 0; j < slots.size(); ++j) {
                     const Slot& s = slots[j];
                     if (occupied_[j] || changedSlot_[j] || s.surface != own.surface ||
                         s.layer != own.layer || s.hanging != own.hanging)
                         continue;
                     const Box r = s.Room();
-                    if (std::fabs(r.y1 - own.Room().y1) > 1 || std::fabs(r.y0 - own.Room().y0) > 1)
+                    if (std::fabs(r.y1 - ownRoom.y1) > 1 || std::fabs(r.y0 - ownRoom.y0) > 1)
                         continue;
                     const double gap = side < 0 ? edge.x0 - r.x1 : r.x0 - edge.x1;
                     if (gap < -1 || gap > kNeighbourGap) continue;
@@ -337,13 +338,13 @@ class Attempt {
     }
 
     // Where a change of the object in slot i may go: its own slot's room, and for a move
-    // the free room beside it along the surface as well.
-    ChangeRoom RoomFor(ChangeKind change, int i) const {
+    // the free room beside it (the slots `beside`) as well.
+    ChangeRoom RoomFor(ChangeKind change, int i, const std::vector<int>& beside) const {
         ChangeRoom room;
         room.room = SlotAt(i).Room();
         room.reach = size_ - 2 * kHotspotMargin - 2 * kShadowReach;
         if (change != ChangeKind::Moved) return room;
-        for (int j : FreeNeighbours(i)) {
+        for (int j : beside) {
             const Box r = SlotAt(j).Room();
             room.room.x0 = std::min(room.room.x0, r.x0);
             room.room.x1 = std::max(room.room.x1, r.x1);
@@ -353,10 +354,14 @@ class Attempt {
 
     bool TryPropChange(ChangeKind change, const Prop& a) {
         if (change == ChangeKind::Removed) return TryChange(change, &a, nullptr);
-        auto b = ChangedCopy(change, a, RoomFor(change, a.slot), rng_);
+        // Making the change marks only the object's own slot, so the free slots beside it
+        // stay the same throughout.
+        const std::vector<int> beside = FreeNeighbours(a.slot);
+        auto b = ChangedCopy(change, a, RoomFor(change, a.slot, beside), rng_);
         if (!b || !TryChange(change, &a, &*b)) return false;
-        // A move into the free room beside it takes that room: nothing appears there later.
-        for (int j : FreeNeighbours(a.slot))
+        // A changed object that reaches near the free room beside it takes that room: nothing
+        // appears there later.
+        for (int j : beside)
             if (SlotAt(j).Room().Intersects(b->Bounds().Inflated(kNeighbourGap)))
                 occupied_[static_cast<std::size_t>(j)] = changedSlot_[static_cast<std::size_t>(j)] =
                     true;

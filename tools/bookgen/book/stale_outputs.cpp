@@ -41,62 +41,49 @@ std::vector<fs::path> Entries(const fs::path& folder) {
     return out;
 }
 
-class Pruner {
-  public:
-    explicit Pruner(std::vector<std::string>& removed) : removed_(removed) {}
-
-    // Removes every entry of folder named "<prefix>N<suffix>" for each suffix, for an N not
-    // in keep; reports each N once as name(N).
-    template <class Name>
-    void Prune(const fs::path& folder, std::string_view prefix,
-               std::initializer_list<std::string_view> suffixes, const std::set<int>& keep,
-               Name name) {
-        std::set<int> gone;
-        for (const fs::path& entry : Entries(folder)) {
-            const std::string file = entry.filename().string();
-            for (std::string_view suffix : suffixes) {
-                const auto n = NumberIn(file, prefix, suffix);
-                if (!n || keep.count(*n)) continue;
-                std::error_code ec;
-                fs::remove_all(entry, ec);
-                if (ec)
-                    qw::Log::Error("bookgen: could not remove the stale " + entry.string() + ": " +
-                                   ec.message());
-                else
-                    gone.insert(*n);
-                break;
-            }
+// Removes every entry of folder named "<prefix>N<suffix>" for each suffix, for an N not in
+// keep, and adds each such N once to removed as "<before>N<after>".
+void Prune(const fs::path& folder, std::string_view prefix,
+           std::initializer_list<std::string_view> suffixes, const std::set<int>& keep,
+           const std::string& before, const std::string& after, std::vector<std::string>& removed) {
+    std::set<int> gone;
+    for (const fs::path& entry : Entries(folder)) {
+        const std::string file = entry.filename().string();
+        for (std::string_view suffix : suffixes) {
+            const auto n = NumberIn(file, prefix, suffix);
+            if (!n || keep.count(*n)) continue;
+            std::error_code ec;
+            fs::remove_all(entry, ec);
+            if (ec)
+                qw::Log::Error("bookgen: could not remove the stale " + entry.string() + ": " +
+                               ec.message());
+            else
+                gone.insert(*n);
+            break;
         }
-        for (int n : gone) removed_.push_back(name(n));
     }
-
-  private:
-    std::vector<std::string>& removed_;
-};
+    for (int n : gone) removed.push_back(before + std::to_string(n) + after);
+}
 
 }  // namespace
 
 std::vector<std::string> RemoveStaleOutputs(const BookDesc& book, const std::string& out) {
     std::vector<std::string> removed;
-    Pruner pruner(removed);
     const fs::path root = fs::path(out) / "book";
     std::set<int> chapters;
     for (const ChapterDesc& c : book.chapters) chapters.insert(c.id);
 
-    pruner.Prune(root, "chapter", {""}, chapters,
-                 [](int n) { return "chapter" + std::to_string(n); });
-    pruner.Prune(root / "chapter_preview", "chapter", {".png", ".hash"}, chapters,
-                 [](int n) { return "chapter" + std::to_string(n) + "/preview"; });
+    Prune(root, "chapter", {""}, chapters, "chapter", "", removed);
+    Prune(root / "chapter_preview", "chapter", {".png", ".hash"}, chapters, "chapter", "/preview",
+          removed);
     for (const ChapterDesc& c : book.chapters) {
-        const fs::path folder = root / ("chapter" + std::to_string(c.id));
         const std::string chapter = "chapter" + std::to_string(c.id);
         std::set<int> levels, comics;
         for (const LevelDesc& l : c.levels) levels.insert(l.id);
         for (const ComicDesc& comic : c.comics) comics.insert(comic.level);
-        pruner.Prune(folder, "level", {"", ".json"}, levels,
-                     [&](int n) { return chapter + "/level" + std::to_string(n); });
-        pruner.Prune(folder / "comic", "", {"", ".clip.json"}, comics,
-                     [&](int n) { return chapter + "/comic/" + std::to_string(n); });
+        Prune(root / chapter, "level", {"", ".json"}, levels, chapter + "/level", "", removed);
+        Prune(root / chapter / "comic", "", {"", ".clip.json"}, comics, chapter + "/comic/", "",
+              removed);
     }
     return removed;
 }
