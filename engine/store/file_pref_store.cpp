@@ -31,9 +31,13 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool Exists(const std::string& path) {
+// Whether something stands at `path`; `error` gets the errno when that cannot be told (a
+// part of the path is no folder, no permission to look).
+bool Exists(const std::string& path, int& error) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+    if (::lstat(path.c_str(), &st) == 0) return true;
+    error = errno == ENOENT ? 0 : errno;
+    return false;
 }
 
 // 0 on success, else the errno of the failing call.
@@ -86,80 +90,124 @@ std::optional<std::string> ReadWhole(const std::string& path, int& error) {
 
 }  // namespace
 
-FilePrefStore::FilePrefStore(std::string path) : path_(std::move(path)), clock_(&systemClock_) {
+FilePrefStore::FilePrefStore(std::string path)
+    : path_(std::move(path)), previousPath_(path_ + ".prev"), clock_(&systemClock_) {
     Load();
 }
 
 FilePrefStore::FilePrefStore(std::string path, const Clock& clock)
-    : path_(std::move(path)), clock_(&clock) {
+    : path_(std::move(path)), previousPath_(path_ + ".prev"), clock_(&clock) {
     Load();
 }
 
-void FilePrefStore::Load() {
-    int error = 0;
-    const std::optional<std::string> text = ReadWhole(path_, error);
+bool FilePrefStore::Read(const std::string& file, std::string& problem, int& error) {
+    problem.clear();
+    error = 0;
+    const std::optional<std::string> text = ReadWhole(file, error);
     if (!text) {
-        if (error != ENOENT) SetAsideDamaged("it cannot be read (" + ErrnoText(error) + ")");
-        return;
+        if (error != ENOENT) problem = "it cannot be read (" + ErrnoText(error) + ")";
+        return false;
     }
-    std::string problem;
     std::optional<PrefEntries> entries = DecodePrefFile(*text, problem);
-    if (!entries) {
-        SetAsideDamaged(problem);
+    if (!entries) return false;
+    entries_ = std::move(*entries);
+    return true;
+}
+
+void FilePrefStore::Load() {
+    std::string problem;
+    int error = 0;
+    if (Read(path_, problem, error)) return;
+    if (error == ENOTDIR) {
+        // Nothing can stand there: there is nothing to move aside or fall back to.
+        Log::Error("preference file '" + path_ + "' cannot be read: a part of its folder '" +
+                   FolderOf(path_) + "' is not a folder (" + ErrnoText(error) +
+                   "); starting from defaults");
         return;
     }
-    entries_ = std::move(*entries);
-}
-
-void FilePrefStore::SetAsideDamaged(const std::string& problem) {
-    std::string line = "preference file '" + path_ + "' is unusable: " + problem;
-    std::string error;
-    if (MoveAside(error)) {
-        line += "; moved it aside to '" + damagedCopy_ + "', starting from defaults";
-    } else {
-        damagedInPlace_ = true;
-        line += "; it could not be moved aside (" + error +
-                "), starting from defaults and leaving it in place";
+    std::string line;
+    if (!problem.empty()) {
+        line = "preference file '" + path_ + "' is unusable: " + problem;
+        std::string moveError;
+        damagedCopy_ = MoveAside(path_, moveError);
+        if (damagedCopy_.empty()) {
+            damagedInPlace_ = true;
+            line += "; it could not be moved aside (" + moveError + "), leaving it in place";
+        } else {
+            line += "; moved it aside to '" + damagedCopy_ + "'";
+        }
     }
-    Log::Error(line);
+    std::string previousProblem;
+    if (Read(previousPath_, previousProblem, error)) {
+        if (!line.empty())
+            Log::Error(line + "; starting from the previous save '" + previousPath_ + "'");
+        return;
+    }
+    if (!previousProblem.empty()) {
+        if (line.empty()) line = "preference file '" + path_ + "' is missing";
+        line += "; its previous save '" + previousPath_ + "' is unusable: " + previousProblem;
+        std::string moveError;
+        const std::string previousCopy = MoveAside(previousPath_, moveError);
+        if (previousCopy.empty())
+            line += "; it could not be moved aside (" + moveError + ")";
+        else
+            line += "; moved it aside to '" + previousCopy + "'";
+    }
+    if (!line.empty()) Log::Error(line + "; starting from defaults");
 }
 
-bool FilePrefStore::MoveAside(std::string& error) {
+std::string FilePrefStore::MoveAside(const std::string& file, std::string& error) {
     const LocalDateTime now = clock_->Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
                   now.hour, now.minute, now.second);
-    const std::string base = path_ + ".damaged-" + stamp;
+    const std::string base = file + ".damaged-" + stamp;
     std::string target = base;
-    for (int n = 1; Exists(target); ++n) {
+    int lookError = 0;
+    for (int n = 1; Exists(target, lookError); ++n) {
         if (n > 9999) {
             error = "every name like '" + base + "' is taken";
-            return false;
+            return {};
         }
         target = base + "-" + std::to_string(n);
     }
-    if (::rename(path_.c_str(), target.c_str()) != 0) {
-        error = ErrnoText(errno);
-        return false;
+    if (lookError != 0) {
+        error = "looking for a free name '" + target + "' failed (" + ErrnoText(lookError) + ")";
+        return {};
     }
-    SyncFolder(FolderOf(path_));
-    damagedCopy_ = target;
-    damagedInPlace_ = false;
-    return true;
+    if (::rename(file.c_str(), target.c_str()) != 0) {
+        error = ErrnoText(errno);
+        return {};
+    }
+    SyncFolder(FolderOf(file));
+    if (file == path_) damagedInPlace_ = false;
+    return target;
 }
 
 bool FilePrefStore::Save() {
     std::string error;
-    if (damagedInPlace_ && !MoveAside(error)) {
-        Log::Error("could not save preference file '" + path_ +
-                   "': the damaged file there could not be moved aside (" + error + ")");
-        return false;
+    if (damagedInPlace_) {
+        const std::string copy = MoveAside(path_, error);
+        if (copy.empty()) {
+            Log::Error("could not save preference file '" + path_ +
+                       "': the damaged file there could not be moved aside (" + error + ")");
+            return false;
+        }
+        damagedCopy_ = copy;
     }
     if (!WriteFile(error)) {
         Log::Error("could not save preference file '" + path_ + "': " + error);
         return false;
     }
     return true;
+}
+
+void FilePrefStore::KeepPrevious() {
+    if (::rename(path_.c_str(), previousPath_.c_str()) == 0 || errno == ENOENT) return;
+    if (previousFailureReported_) return;
+    previousFailureReported_ = true;
+    Log::Error("could not keep the previous save of preference file '" + path_ + "' as '" +
+               previousPath_ + "' (" + ErrnoText(errno) + "); saving without it");
 }
 
 bool FilePrefStore::WriteFile(std::string& error) {
@@ -193,6 +241,7 @@ bool FilePrefStore::WriteFile(std::string& error) {
         step = "closing";
         failure = errno;
     }
+    if (!step) KeepPrevious();
     if (!step && ::rename(temp.c_str(), path_.c_str()) != 0) {
         step = "renaming";
         failure = errno;

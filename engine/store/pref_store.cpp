@@ -2,6 +2,11 @@
 
 namespace qw {
 
+bool PrefStore::SetIntsAndSave(std::initializer_list<std::pair<std::string_view, int>> values) {
+    for (const auto& [key, value] : values) SetInt(key, value);
+    return Save();
+}
+
 int MapPrefStore::GetInt(std::string_view key, int defaultValue) const {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return defaultValue;

@@ -3,9 +3,11 @@
 // value of one type; the last Set wins, and a Get of the other type returns its default.
 // Keys and values are arbitrary byte strings (UTF-8 in practice), the empty string included.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace qw {
@@ -27,6 +29,10 @@ class PrefStore {
     virtual void DeleteAll() = 0;
     // Makes the current values durable; false (values kept in memory) when that failed.
     virtual bool Save() = 0;
+
+    // Sets every key and saves them in one durable step: a save cut short leaves all of them
+    // stored or none. Values that belong together (a chapter and its level) go through here.
+    bool SetIntsAndSave(std::initializer_list<std::pair<std::string_view, int>> values);
 };
 
 // A store whose values live in a map in memory; subclasses decide what Save does.

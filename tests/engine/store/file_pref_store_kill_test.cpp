@@ -1,6 +1,8 @@
 // A writer killed in the middle of saving never leaves a damaged or lost file behind: after
-// each kill the file holds exactly the last version the writer finished, or the one it was
-// busy with when the rename had already happened.
+// each kill the store holds exactly the last version the writer finished, or the one it was
+// busy with when the rename had already happened, with every pair of values whole; and the
+// previous generation beside it holds the version before, which a damaged file falls back to.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,20 +13,52 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
 #include "engine/core/log.hpp"
 #include "engine/store/file_pref_store.hpp"
+#include "engine/store/pref_file_format.hpp"
 #include "tests/support/temp_folder.hpp"
+
+namespace {
+
+// In a writer process, the rename (counted from 1) at which it kills itself, and whether
+// before or after the rename takes effect; 0 lets every rename through.
+int killAtRename = 0;
+bool killAfterRename = false;
+int renamesSeen = 0;
+
+}  // namespace
+
+// Every rename of this program passes through here, so a writer can die exactly at a save's
+// rename: the store itself runs unchanged.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    using Rename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    const bool aimed = killAtRename > 0 && ++renamesSeen == killAtRename;
+    if (aimed && !killAfterRename) ::kill(::getpid(), SIGKILL);
+    const int result = real(from, to);
+    if (aimed) ::kill(::getpid(), SIGKILL);
+    return result;
+}
 
 namespace qw {
 namespace {
 
-// Version n: its number and a set of entries whose count and contents depend on n.
+// The chapter and level of a progress pair as version n stores them; they change together.
+std::pair<int, int> PairOf(int n) {
+    return {1 + n / 12, 1 + n % 12};
+}
+
+// Version n: its number, a pair of values that belong together, and a set of entries whose
+// count and contents depend on n.
 PrefEntries Version(int n) {
     PrefEntries entries;
     entries["version"] = n;
+    entries["CompleteChapterId"] = PairOf(n).first;
+    entries["CompleteLevelId"] = PairOf(n).second;
     const int count = 30 + n % 17;
     for (int i = 0; i < count; ++i) {
         const std::string key = "key " + std::to_string(i);
@@ -37,8 +71,10 @@ PrefEntries Version(int n) {
     return entries;
 }
 
-// Replaces what the store holds with version n.
+// Replaces what the store holds with version n, all but its pair.
 void Put(FilePrefStore& store, int n) {
+    const int chapter = store.GetInt("CompleteChapterId");
+    const int level = store.GetInt("CompleteLevelId");
     store.DeleteAll();
     for (const auto& [key, value] : Version(n)) {
         if (const int* number = std::get_if<int>(&value))
@@ -46,6 +82,32 @@ void Put(FilePrefStore& store, int n) {
         else
             store.SetString(key, std::get<std::string>(value));
     }
+    store.SetInt("CompleteChapterId", chapter);
+    store.SetInt("CompleteLevelId", level);
+}
+
+// Saves version n, its pair in the same durable step as the rest.
+bool SaveVersion(FilePrefStore& store, int n) {
+    Put(store, n);
+    return store.SetIntsAndSave(
+        {{"CompleteChapterId", PairOf(n).first}, {"CompleteLevelId", PairOf(n).second}});
+}
+
+// What a file holds: the entries, or nullopt when it is missing or unusable.
+std::optional<PrefEntries> Decode(const std::string& path) {
+    if (!std::filesystem::exists(path)) return std::nullopt;
+    std::string problem;
+    return DecodePrefFile(test::ReadText(path), problem);
+}
+
+// The version a whole file holds, after checking that it is exactly that version with its
+// pair whole; 0 for a missing file or an empty store, -1 for anything else.
+int VersionIn(const std::optional<PrefEntries>& entries) {
+    if (!entries || entries->empty()) return 0;
+    const auto it = entries->find("version");
+    if (it == entries->end() || !std::holds_alternative<int>(it->second)) return -1;
+    const int n = std::get<int>(it->second);
+    return *entries == Version(n) ? n : -1;
 }
 
 // Saves versions first + 1, first + 2, ... until killed, telling `report` after each save.
@@ -54,8 +116,7 @@ void Put(FilePrefStore& store, int n) {
     Log::SetSink([](LogLevel, std::string_view) {});
     FilePrefStore store(path);
     for (int n = first + 1; n < first + 100'000; ++n) {
-        Put(store, n);
-        if (!store.Save()) ::_exit(3);
+        if (!SaveVersion(store, n)) ::_exit(3);
         if (::write(report, &n, sizeof n) != sizeof n) ::_exit(4);
     }
     ::_exit(0);
@@ -66,10 +127,9 @@ long MicrosOfOneSave(const std::string& path) {
     long longest = 0;
     {
         FilePrefStore store(path);
-        Put(store, 7);
         for (int i = 0; i < 3; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            store.Save();
+            SaveVersion(store, 7 + i);
             const auto took = std::chrono::steady_clock::now() - start;
             longest = std::max<long>(
                 longest, static_cast<long>(
@@ -77,6 +137,7 @@ long MicrosOfOneSave(const std::string& path) {
         }
     }
     std::filesystem::remove(path);
+    std::filesystem::remove(path + ".prev");
     return longest;
 }
 
@@ -129,7 +190,86 @@ TEST(FilePrefStoreKillTest, AKilledSaveLeavesTheLastFinishedVersionOrTheNext) {
 
     FilePrefStore last(path);
     ASSERT_TRUE(last.Save());
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.txt"});
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"prefs.txt", "prefs.txt.prev"}));
+}
+
+// Starts a writer that saves versions after `first` and kills itself at its `at`-th rename,
+// before or after it; returns the last version it reported finished (`first` for none).
+int WriteUntilKilledAtRename(const std::string& path, int first, int at, bool after) {
+    int pipeEnds[2];
+    EXPECT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        killAtRename = at;
+        killAfterRename = after;
+        WriteVersionsForever(path, first, pipeEnds[1]);
+    }
+    ::close(pipeEnds[1]);
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    int finished = first;
+    int n = 0;
+    while (::read(pipeEnds[0], &n, sizeof n) == sizeof n) finished = n;
+    ::close(pipeEnds[0]);
+    return finished;
+}
+
+// A save renames twice (the file to the previous generation, the new file to the store's
+// name); each round kills the writer just before or just after one of the renames of its
+// first three saves.
+TEST(FilePrefStoreKillTest, AKillAtAnyRenameLeavesWholePairsAndAPreviousGenerationToFallBackTo) {
+    test::TempFolder dir;
+    test::TempFolder scratch;
+    const std::string path = dir.File("prefs.txt");
+    const std::string damagedPath = scratch.File("prefs.txt");
+    int stored = 0;
+    int fallBacks = 0;
+
+    for (int round = 0; round < 300; ++round) {
+        const int at = 1 + round % 6;
+        const bool after = round / 6 % 2 == 1;
+        const int finished = WriteUntilKilledAtRename(path, stored, at, after);
+        SCOPED_TRACE("round " + std::to_string(round) + ", killed " + (after ? "after" : "before") +
+                     " rename " + std::to_string(at));
+
+        const int inFile = VersionIn(Decode(path));
+        const int inPrevious = VersionIn(Decode(path + ".prev"));
+        ASSERT_GE(inFile, 0) << "the store's file is damaged or holds a half-written pair";
+        ASSERT_GE(inPrevious, 0) << "the previous generation is damaged or half-written";
+        if (inFile == 0)
+            ASSERT_EQ(inPrevious, finished) << "killed between the renames";
+        else
+            ASSERT_TRUE(inPrevious == inFile - 1 || (inPrevious == 0 && inFile == 1))
+                << "file " << inFile << ", previous " << inPrevious;
+
+        {
+            LogCapture log;
+            FilePrefStore store(path);
+            ASSERT_TRUE(log.errors().empty()) << log.errors()[0];
+            stored = VersionIn(store.entries());
+            ASSERT_TRUE(stored == finished || stored == finished + 1)
+                << "finished " << finished << ", found " << stored;
+        }
+
+        // A digit flipped in the file: the store starts from the generation before.
+        if (inFile > 0 && inPrevious > 0) {
+            std::string damaged = test::ReadText(path);
+            damaged[damaged.find("version	") + 8] ^= 1;
+            test::WriteText(damagedPath, damaged);
+            std::filesystem::copy_file(path + ".prev", damagedPath + ".prev",
+                                       std::filesystem::copy_options::overwrite_existing);
+            LogCapture log;
+            FilePrefStore store(damagedPath);
+            ASSERT_EQ(log.errors().size(), 1u);
+            ASSERT_EQ(VersionIn(store.entries()), inPrevious);
+            std::filesystem::remove(store.damagedCopy());
+            ++fallBacks;
+        }
+    }
+    EXPECT_GT(stored, 100) << "the writers hardly got anywhere";
+    EXPECT_GT(fallBacks, 100) << "half the kills fall between the renames, the rest count";
 }
 
 }  // namespace

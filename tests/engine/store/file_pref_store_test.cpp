@@ -36,6 +36,12 @@ std::string WithEndLine(const std::string& body, std::size_t count) {
     return body + end;
 }
 
+std::string ReplaceText(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
 void SetAll(PrefStore& store, const PrefEntries& values) {
     for (const auto& [key, value] : values) {
         if (const int* number = std::get_if<int>(&value))
@@ -51,6 +57,8 @@ class FilePrefStoreTest : public ::testing::Test {
     std::string path = dir.File("prefs.txt");
     FakeClock clock{LocalDateTime::ToTicks(2026, 3, 14, 9, 26, 53)};
     std::string damagedPath = dir.File("prefs.txt.damaged-20260314-092653");
+    std::string previousPath = dir.File("prefs.txt.prev");
+    const PrefEntries earlier = {{"Coin", 150}, {"Live", 4}, {"Name", std::string("Inspector")}};
 
     // A good file with values of both kinds; returns its text.
     std::string WriteGoodFile() {
@@ -61,6 +69,16 @@ class FilePrefStoreTest : public ::testing::Test {
         store.SetString("Name", "Inspector");
         EXPECT_TRUE(store.Save());
         return ReadText(path);
+    }
+
+    // Saves `earlier`, then the good file over it, so `earlier` is the previous generation.
+    std::string WriteTwoGenerations() {
+        {
+            FilePrefStore store(path, clock);
+            SetAll(store, earlier);
+            EXPECT_TRUE(store.Save());
+        }
+        return WriteGoodFile();
     }
 };
 
@@ -123,18 +141,21 @@ void PrintTo(const DamageCase& damage, std::ostream* out) {
 class DamagedFileTest : public FilePrefStoreTest,
                         public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(DamagedFileTest, IsReportedOnceMovedAsideAndTheStoreStartsFromDefaults) {
-    const std::string damaged = GetParam().damage(WriteGoodFile());
+TEST_P(DamagedFileTest, IsReportedOnceMovedAsideAndTheStoreStartsFromThePreviousGeneration) {
+    const std::string damaged = GetParam().damage(WriteTwoGenerations());
     WriteText(path, damaged);
 
     LogCapture log;
     FilePrefStore store(path, clock);
     ASSERT_EQ(log.errors().size(), 1u);
-    EXPECT_NE(log.errors()[0].find(path), std::string::npos) << log.errors()[0];
-    EXPECT_NE(log.errors()[0].find(GetParam().reason), std::string::npos) << log.errors()[0];
-    EXPECT_NE(log.errors()[0].find(damagedPath), std::string::npos) << log.errors()[0];
-    EXPECT_TRUE(store.entries().empty());
-    EXPECT_EQ(store.GetInt("Coin", 200), 200);
+    const std::string& line = log.errors()[0];
+    EXPECT_NE(line.find(path), std::string::npos) << line;
+    EXPECT_NE(line.find(GetParam().reason), std::string::npos) << line;
+    EXPECT_NE(line.find(damagedPath), std::string::npos) << line;
+    EXPECT_NE(line.find("starting from the previous save '" + previousPath + "'"),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(store.entries(), earlier) << "only the last save is lost";
     EXPECT_EQ(store.damagedCopy(), damagedPath);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(ReadText(damagedPath), damaged) << "the damaged copy is kept byte for byte";
@@ -145,14 +166,8 @@ TEST_P(DamagedFileTest, IsReportedOnceMovedAsideAndTheStoreStartsFromDefaults) {
     FilePrefStore reloaded(path, clock);
     EXPECT_TRUE(reloadLog.errors().empty());
     EXPECT_EQ(reloaded.GetInt("Coin"), 10);
-    EXPECT_EQ(reloaded.entries().size(), 1u);
+    EXPECT_EQ(reloaded.GetInt("Live"), 4);
     EXPECT_EQ(ReadText(damagedPath), damaged) << "the next save leaves the damaged copy alone";
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return text.replace(at, from.size(), to);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,11 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"TruncatedInsideTheEndLine",
                    [](const std::string& good) { return good.substr(0, good.size() - 3); },
                    "last line is incomplete"},
-        DamageCase{"FlippedByteInAValue",
-                   [](const std::string& good) { return Replace(good, "Inspector", "Inspectar"); },
-                   "checksum mismatch"},
+        DamageCase{
+            "FlippedByteInAValue",
+            [](const std::string& good) { return ReplaceText(good, "Inspector", "Inspectar"); },
+            "checksum mismatch"},
         DamageCase{"FlippedByteInAnInteger",
-                   [](const std::string& good) { return Replace(good, "\t200\n", "\t280\n"); },
+                   [](const std::string& good) { return ReplaceText(good, "\t200\n", "\t280\n"); },
                    "checksum mismatch"},
         DamageCase{"FlippedByteInTheChecksum",
                    [](const std::string& good) {
@@ -190,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "checksum mismatch"},
         DamageCase{
             "WrongHeader",
-            [](const std::string& good) { return Replace(good, "qw-prefs 1", "qw-prefs 2"); },
+            [](const std::string& good) { return ReplaceText(good, "qw-prefs 1", "qw-prefs 2"); },
             "does not begin with the header line"},
         DamageCase{"Garbage",
                    [](const std::string&) {
@@ -228,6 +244,78 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(param.param.name);
     });
 
+TEST_F(FilePrefStoreTest, EachSaveKeepsTheGenerationBeforeIt) {
+    FilePrefStore store(path, clock);
+    for (int coin = 1; coin <= 3; ++coin) {
+        store.SetInt("Coin", coin);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(FilePrefStore(path, clock).GetInt("Coin"), 3);
+    EXPECT_EQ(FilePrefStore(previousPath, clock).GetInt("Coin"), 2);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"prefs.txt", "prefs.txt.prev"}));
+}
+
+TEST_F(FilePrefStoreTest, ADamagedFileWithoutAPreviousGenerationStartsFromDefaults) {
+    WriteText(path, ReplaceText(WriteGoodFile(), "Inspector", "Inspectar"));
+    LogCapture log;
+    FilePrefStore store(path, clock);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.HasError("checksum mismatch")) << log.errors()[0];
+    EXPECT_TRUE(log.HasError("starting from defaults")) << log.errors()[0];
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(store.damagedCopy(), damagedPath);
+}
+
+TEST_F(FilePrefStoreTest, WhenBothGenerationsAreDamagedBothAreMovedAsideInOneErrorLine) {
+    const std::string good = WriteTwoGenerations();
+    WriteText(path, ReplaceText(good, "Inspector", "Inspectar"));
+    WriteText(previousPath, "qw-prefs 1\n");
+    LogCapture log;
+    FilePrefStore store(path, clock);
+    ASSERT_EQ(log.errors().size(), 1u);
+    const std::string& line = log.errors()[0];
+    EXPECT_NE(line.find("checksum mismatch"), std::string::npos) << line;
+    EXPECT_NE(line.find(previousPath + "' is unusable: it is truncated (the end line is missing)"),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find(previousPath + ".damaged-20260314-092653"), std::string::npos) << line;
+    EXPECT_NE(line.find("starting from defaults"), std::string::npos) << line;
+    EXPECT_TRUE(store.entries().empty());
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"prefs.txt.damaged-20260314-092653",
+                                                     "prefs.txt.prev.damaged-20260314-092653"}));
+}
+
+// A save cut short between its two renames leaves only the previous generation.
+TEST_F(FilePrefStoreTest, AMissingFileBesideAPreviousGenerationStartsFromItQuietly) {
+    WriteTwoGenerations();
+    fs::rename(path, previousPath);
+    LogCapture log;
+    FilePrefStore store(path, clock);
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_EQ(store.GetInt("Coin"), 200);
+    store.SetInt("Coin", 201);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(FilePrefStore(path, clock).GetInt("Coin"), 201);
+    EXPECT_EQ(FilePrefStore(previousPath, clock).GetInt("Coin"), 200);
+}
+
+// A folder on the way that is a file: nothing can be stored there, and the reason says so.
+TEST_F(FilePrefStoreTest, AFileWhereTheFolderShouldBeIsNamedAsTheReason) {
+    WriteText(dir.File("data"), "not a folder");
+    const std::string inside = dir.File("data/prefs.txt");
+    LogCapture log;
+    FilePrefStore store(inside, clock);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.HasError(inside)) << log.errors()[0];
+    EXPECT_TRUE(log.HasError(std::string("is not a folder (") + std::strerror(ENOTDIR)))
+        << log.errors()[0];
+    EXPECT_FALSE(log.HasError("taken")) << log.errors()[0];
+    store.SetInt("Coin", 1);
+    EXPECT_FALSE(store.Save());
+    ASSERT_EQ(log.errors().size(), 2u);
+    EXPECT_NE(log.errors()[1].find(std::strerror(ENOTDIR)), std::string::npos) << log.errors()[1];
+}
+
 TEST_F(FilePrefStoreTest, AFolderInPlaceOfTheFileIsReportedAsUnreadableAndMovedAside) {
     ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
     LogCapture log;
@@ -262,7 +350,8 @@ TEST_F(FilePrefStoreTest, LeftoverTemporaryFilesAreIgnoredAndRemovedByTheNextSav
     EXPECT_TRUE(log.errors().empty());
     EXPECT_EQ(store.GetInt("Coin"), 200);
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"other.txt.tmp-XyZ789", "prefs.txt"}));
+    EXPECT_EQ(dir.Names(),
+              (std::vector<std::string>{"other.txt.tmp-XyZ789", "prefs.txt", "prefs.txt.prev"}));
 }
 
 TEST_F(FilePrefStoreTest, AFailedSaveKeepsTheValuesInMemoryForALaterSave) {

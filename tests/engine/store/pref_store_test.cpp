@@ -103,5 +103,15 @@ TEST(MemoryPrefStoreTest, SaveCountsCallsAndAFailingSaveKeepsTheLastSnapshot) {
     EXPECT_EQ(store.saveCount(), 3);
 }
 
+TEST(PrefStoreBatchTest, SeveralKeysSetTogetherAreSavedInOneStep) {
+    MemoryPrefStore memory;
+    ASSERT_TRUE(memory.SetIntsAndSave({{"CompleteChapterId", 2}, {"CompleteLevelId", 12}}));
+    EXPECT_EQ(memory.saveCount(), 1);
+    EXPECT_EQ(memory.saved(), (PrefEntries{{"CompleteChapterId", 2}, {"CompleteLevelId", 12}}));
+    memory.SetSaveFails(true);
+    EXPECT_FALSE(memory.SetIntsAndSave({{"CompleteChapterId", 3}, {"CompleteLevelId", 1}}));
+    EXPECT_EQ(memory.GetInt("CompleteChapterId"), 3) << "kept in memory for a later save";
+}
+
 }  // namespace
 }  // namespace qw
