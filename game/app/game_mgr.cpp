@@ -45,8 +45,7 @@ void GameMgr::StartLevel() {
 }
 
 void GameMgr::StartLevel(int chapterId, int levelId) {
-    PlayerData::Ins().SetPlayChapterId(chapterId);
-    PlayerData::Ins().SetPlayLevelId(levelId);
+    PlayerData::Ins().SetPlayChapterLevel(chapterId, levelId);
     StartLevel();
 }
 
@@ -102,8 +101,7 @@ void GameMgr::OnCompleteLevel() {
     PlayerData& player = PlayerData::Ins();
     player.CompleteLevel(live->chapterId, live->levelId);
     const auto next = player.NextLevelIds(live->chapterId, live->levelId);
-    player.SetPlayChapterId(next[0]);
-    player.SetPlayLevelId(next[1]);
+    player.SetPlayChapterLevel(next[0], next[1]);
     UIManager::Get<UICompleteLevelPanel>()->Show();
     LogCompleteLevel();
 }

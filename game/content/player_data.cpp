@@ -58,6 +58,13 @@ void PlayerData::SetPlayLevelId(int v) {
     Write("PlayLevelId", v);
 }
 
+void PlayerData::SetCompleteChapterLevel(int chapterId, int levelId) {
+    Prefs().SetIntsAndSave({{"CompleteChapterId", chapterId}, {"CompleteLevelId", levelId}});
+}
+void PlayerData::SetPlayChapterLevel(int chapterId, int levelId) {
+    Prefs().SetIntsAndSave({{"PlayChapterId", chapterId}, {"PlayLevelId", levelId}});
+}
+
 std::array<int, 2> PlayerData::UnlockChapterLevel() const {
     return NextLevelIds(CompleteChapterId(), CompleteLevelId());
 }
@@ -72,8 +79,7 @@ std::array<int, 2> PlayerData::NextLevelIds(int curChId, int curLvId) const {
 void PlayerData::CompleteLevel(int chapterId, int levelId) {
     const int ch = CompleteChapterId();
     if (chapterId > ch || (chapterId == ch && levelId > CompleteLevelId())) {
-        SetCompleteChapterId(chapterId);
-        SetCompleteLevelId(levelId);
+        SetCompleteChapterLevel(chapterId, levelId);
     }
 }
 

@@ -24,6 +24,10 @@ class PlayerData {
     void SetPlayChapterId(int v);
     int PlayLevelId() const;
     void SetPlayLevelId(int v);
+    // A chapter and its level change together: each pair is stored in one durable save, so a
+    // save cut short never leaves a chapter with another chapter's level.
+    void SetCompleteChapterLevel(int chapterId, int levelId);
+    void SetPlayChapterLevel(int chapterId, int levelId);
     // (chapter, level) of the furthest level the player may start.
     std::array<int, 2> UnlockChapterLevel() const;
     // (chapter, level) of the level after the given one; the last level of the book is

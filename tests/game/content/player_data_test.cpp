@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/log.hpp"
 #include "tests/game/support/book_fixture.hpp"
 
@@ -148,6 +151,47 @@ TEST(PlayerData, CompletionOnlyMovesForward) {
     EXPECT_EQ(record(), (std::array<int, 2>{2, 1}));
     p.CompleteLevel(1, 12);
     EXPECT_EQ(record(), (std::array<int, 2>{2, 1}));
+}
+
+// Every save is a state a kill can leave on disk: none may hold one chapter with another
+// chapter's level.
+class SnapshotStore final : public MapPrefStore {
+  public:
+    bool Save() override {
+        saves.push_back(entries_);
+        return true;
+    }
+    std::vector<PrefEntries> saves;
+};
+
+TEST(PlayerData, EachChapterAndLevelPairIsSavedInOneStep) {
+    BookFixture f;
+    SnapshotStore store;
+    ScopedPrefs prefs(store);
+    PlayerData& p = f.player();
+    p.SetCompleteChapterLevel(1, 12);
+    p.SetPlayChapterLevel(1, 12);
+    p.CompleteLevel(2, 1);
+    p.SetPlayChapterLevel(2, 2);
+    p.CompleteLevel(2, 2);
+    auto pair = [](const PrefEntries& saved, const char* chapter, const char* level) {
+        return std::array<int, 2>{std::get<int>(saved.at(chapter)), std::get<int>(saved.at(level))};
+    };
+    using Pair = std::array<int, 2>;
+    const std::vector<Pair> whole = {{1, 12}, {2, 1}, {2, 2}};
+    ASSERT_EQ(store.saves.size(), 5u) << "one save a pair";
+    for (const PrefEntries& saved : store.saves) {
+        const Pair complete = pair(saved, "CompleteChapterId", "CompleteLevelId");
+        EXPECT_NE(std::find(whole.begin(), whole.end(), complete), whole.end())
+            << "completed " << complete[0] << "-" << complete[1];
+        if (saved.count("PlayChapterId")) {
+            const Pair play = pair(saved, "PlayChapterId", "PlayLevelId");
+            EXPECT_NE(std::find(whole.begin(), whole.end(), play), whole.end())
+                << "play position " << play[0] << "-" << play[1];
+        }
+    }
+    EXPECT_EQ(p.CompleteChapterId(), 2);
+    EXPECT_EQ(p.CompleteLevelId(), 2);
 }
 
 TEST(PlayerData, UnlockFollowsTheCompletionRecord) {
