@@ -1,9 +1,11 @@
 #include "platform/headless/headless_app.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "engine/core/log.hpp"
 #include "platform/headless/headless_session.hpp"
@@ -14,13 +16,30 @@
 namespace qw {
 namespace {
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return !in.bad();
+// The whole of a regular file; false with the reason otherwise.
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    char buffer[16384];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int readError = errno;
+    std::fclose(file);
+    if (failed) error = std::strerror(readError);
+    return !failed;
 }
 
 }  // namespace
@@ -31,8 +50,10 @@ int RunHeadless(const CommandLine& options, const SceneInstaller& install) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     std::string text;
-    if (!ReadFile(options.script, text)) {
-        std::fprintf(stderr, "%s: cannot read the script\n", options.script.c_str());
+    std::string readError;
+    if (!ReadFile(options.script, text, readError)) {
+        std::fprintf(stderr, "%s: cannot read the script (%s)\n", options.script.c_str(),
+                     readError.c_str());
         return 1;
     }
 

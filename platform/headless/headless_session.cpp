@@ -188,9 +188,12 @@ std::string HeadlessSession::DumpToFile(const std::string& file) {
     std::FILE* f = std::fopen(file.c_str(), "wb");
     if (!f) return "cannot write dump '" + file + "': " + std::strerror(errno);
     json += "\n";
-    const bool written = std::fwrite(json.data(), 1, json.size(), f) == json.size();
+    const bool written =
+        std::fwrite(json.data(), 1, json.size(), f) == json.size() && std::fflush(f) == 0;
+    const int writeError = errno;
     const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) return "cannot write dump '" + file + "'";
+    if (!written || !closed)
+        return "cannot write dump '" + file + "': " + std::strerror(written ? errno : writeError);
     return {};
 }
 

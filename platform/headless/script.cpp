@@ -9,8 +9,29 @@
 namespace qw {
 namespace {
 
-// Argument kinds of the built-in commands:
-//   n number   d number >= 0   p number > 0   i whole number >= 0   s any word
+// Argument kinds of the built-in commands, each a letter in the shapes below, with the range
+// a script may use: wide enough for any real script, narrow enough that every command ends
+// and every number converts without loss of meaning. 's' is any word.
+struct ArgumentKind {
+    char letter;
+    double lowest;
+    double highest;
+    bool aboveLowest;  // the lowest value itself is refused
+    bool whole;
+    const char* what;  // "'<word>' is not <what>"
+};
+
+const ArgumentKind kKinds[] = {
+    {'x', -1e6, 1e6, false, false, "a coordinate from -1000000 to 1000000"},
+    {'p', 0, 1e6, true, false, "a spread above 0 and up to 1000000"},
+    {'f', 0, 216000, false, true, "a whole number of frames from 0 to 216000"},
+    {'t', 0, 3600, false, false, "a number of seconds from 0 to 3600"},
+    {'g', 0, 60, false, false, "a gesture time from 0 to 60 seconds"},
+    {'i', 0, 1e6, false, true, "a whole pointer id from 0 to 1000000"},
+    // About a hundred years either way.
+    {'c', -3.2e9, 3.2e9, false, false, "a number of seconds from -3200000000 to 3200000000"},
+};
+
 struct CommandShape {
     const char* name;
     const char* usage;
@@ -19,16 +40,16 @@ struct CommandShape {
 };
 
 const CommandShape kBuiltins[] = {
-    {"frames", "N", "i", ""},
-    {"seconds", "S", "d", ""},
-    {"tap", "X Y", "nn", ""},
-    {"drag", "X1 Y1 X2 Y2 [S]", "nnnn", "d"},
-    {"pinch", "CX CY SPREAD_FROM SPREAD_TO [S]", "nnpp", "d"},
-    {"press", "ID X Y", "inn", ""},
-    {"move", "ID X Y", "inn", ""},
-    {"release", "ID X Y", "inn", ""},
-    {"mouse-down", "X Y", "nn", ""},
-    {"mouse-up", "X Y", "nn", ""},
+    {"frames", "N", "f", ""},
+    {"seconds", "S", "t", ""},
+    {"tap", "X Y", "xx", ""},
+    {"drag", "X1 Y1 X2 Y2 [S]", "xxxx", "g"},
+    {"pinch", "CX CY SPREAD_FROM SPREAD_TO [S]", "xxpp", "g"},
+    {"press", "ID X Y", "ixx", ""},
+    {"move", "ID X Y", "ixx", ""},
+    {"release", "ID X Y", "ixx", ""},
+    {"mouse-down", "X Y", "xx", ""},
+    {"mouse-up", "X Y", "xx", ""},
     {"click", "PATH", "s", ""},
     {"clock", "set YYYY-MM-DD HH:MM:SS | advance SECONDS", nullptr, nullptr},
     {"dump", "[FILE]", "", "s"},
@@ -55,24 +76,20 @@ bool ParseNumber(const std::string& word, double& out) {
 }
 
 // Checks one argument against its kind; the number goes to numbers for numeric kinds.
-bool CheckKind(char kind, const std::string& word, std::vector<double>& numbers,
+bool CheckKind(char letter, const std::string& word, std::vector<double>& numbers,
                std::string& error) {
-    if (kind == 's') return true;
+    if (letter == 's') return true;
+    const ArgumentKind* kind = nullptr;
+    for (const ArgumentKind& k : kKinds)
+        if (k.letter == letter) kind = &k;
     double v = 0;
     if (!ParseNumber(word, v)) {
         error = "'" + word + "' is not a number";
         return false;
     }
-    if (kind == 'd' && v < 0) {
-        error = "'" + word + "' is not a number >= 0";
-        return false;
-    }
-    if (kind == 'p' && v <= 0) {
-        error = "'" + word + "' is not a number > 0";
-        return false;
-    }
-    if (kind == 'i' && (v < 0 || v != std::floor(v) || v > 1e9)) {
-        error = "'" + word + "' is not a whole number >= 0";
+    const bool low = kind->aboveLowest ? v <= kind->lowest : v < kind->lowest;
+    if (low || v > kind->highest || (kind->whole && v != std::floor(v))) {
+        error = "'" + word + "' is not " + kind->what;
         return false;
     }
     numbers.push_back(v);
@@ -98,15 +115,8 @@ bool CheckClock(ScriptCommand& c, std::string& error) {
         for (int f : fields) c.numbers.push_back(f);
         return true;
     }
-    if (c.args.size() == 2 && c.args[0] == "advance") {
-        double v = 0;
-        if (!ParseNumber(c.args[1], v)) {
-            error = "'" + c.args[1] + "' is not a number";
-            return false;
-        }
-        c.numbers.push_back(v);
-        return true;
-    }
+    if (c.args.size() == 2 && c.args[0] == "advance")
+        return CheckKind('c', c.args[1], c.numbers, error);
     error = "wrong arguments; " + usage;
     return false;
 }

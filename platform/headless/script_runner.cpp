@@ -75,6 +75,13 @@ std::string ScriptRunner::Builtin(const ScriptCommand& c) {
             const auto f = [&](std::size_t i) { return static_cast<int>(c.numbers[i]); };
             clock.SetTicks(LocalDateTime::ToTicks(f(0), f(1), f(2), f(3), f(4), f(5)));
         } else {
+            // The seconds are checked when the script is read; the sum must stay a date.
+            const double ticks = static_cast<double>(clock.NowTicks()) +
+                                 c.numbers[0] * static_cast<double>(kTicksPerSecond);
+            if (ticks < static_cast<double>(LocalDateTime::ToTicks(1, 1, 1)) ||
+                ticks > static_cast<double>(LocalDateTime::ToTicks(9999, 12, 31, 23, 59, 59)))
+                return "advancing the clock by " + c.args[1] +
+                       " s would take it outside the years 1 to 9999";
             clock.AdvanceSeconds(c.numbers[0]);
         }
     } else if (n == "dump") {

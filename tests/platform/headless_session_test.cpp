@@ -99,6 +99,11 @@ TEST(HeadlessSession, FailuresNameTheLineAndStopTheScript) {
         {"press 0 1 1\npress 0 1 1", "test.txt:2: finger 0 is already down"},
         {"mouse-up 1 1", "test.txt:1: the mouse button is not down"},
         {"screenshot x.png", "test.txt:1: no renderer to take a screenshot with"},
+        {"dump /dev/full", "test.txt:1: cannot write dump '/dev/full': No space left on device"},
+        {"clock set 9999-12-31 23:00:00\nclock advance 7200",
+         "test.txt:2: advancing the clock by 7200 s would take it outside the years 1 to 9999"},
+        {"clock set 0001-01-01 00:00:10\nclock advance -11",
+         "test.txt:2: advancing the clock by -11 s would take it outside the years 1 to 9999"},
     };
     for (const Case& c : cases) {
         ButtonScene s;
