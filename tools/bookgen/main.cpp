@@ -1,6 +1,6 @@
 // bookgen: writes the game's book (levels, chapter previews, comics) from scene files.
 //   bookgen --scenes <folder> --out <asset root> [--font <ttf>] [--jobs N] [--force]
-//   bookgen --catalogue <png> [--font <ttf>]      (a sheet of the object library)
+//   bookgen --catalogue <png> --scenes <folder> [--font <ttf>]  (a sheet of the object library)
 //   bookgen --sheet <chapter> <png> --out <asset root>  (a chapter's levels on one sheet)
 //   bookgen --comic-sheet <clip.json> <png>        (a comic's frames on one sheet)
 #include <cstdio>
@@ -18,7 +18,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: bookgen --scenes <folder> --out <asset root> [--font <ttf>] [--jobs N] "
-                 "[--force]\n       bookgen --catalogue <png> [--font <ttf>]\n"
+                 "[--force]\n       bookgen --catalogue <png> --scenes <folder> [--font <ttf>]\n"
                  "       bookgen --sheet <chapter> <png> --out <asset root>\n"
                  "       bookgen --comic-sheet <clip.json> <png>\n");
     return 2;
@@ -57,7 +57,10 @@ int main(int argc, char** argv) {
         }
     }
     if (!catalogue.empty()) {
-        const bool ok = bookgen::Font::Load(o.font) && bookgen::WriteCatalogue(catalogue);
+        if (o.scenes.empty()) return Usage();
+        const auto library = bookgen::PropLibrary::Load(o.scenes + "/props");
+        const bool ok =
+            library && bookgen::Font::Load(o.font) && bookgen::WriteCatalogue(*library, catalogue);
         bookgen::Font::Shutdown();
         return ok ? 0 : 1;
     }

@@ -1,66 +1,16 @@
 #include "tools/bookgen/book/book_desc.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.hpp"
 #include "tools/bookgen/art/color.hpp"
+#include "tools/bookgen/book/json_reader.hpp"
 
 namespace bookgen {
 namespace {
 
 using nlohmann::json;
-
-class Reader {
-  public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
-
-    void Fail(const std::string& what) {
-        qw::Log::Error("bookgen: " + file_ + ": " + what);
-        ok_ = false;
-    }
-    bool ok() const { return ok_; }
-    const std::string& file() const { return file_; }
-
-    std::optional<json> Load() {
-        std::ifstream in(file_);
-        if (!in) {
-            Fail("cannot be read");
-            return std::nullopt;
-        }
-        try {
-            return json::parse(in);
-        } catch (const json::exception& e) {
-            Fail(std::string("is not valid JSON: ") + e.what());
-            return std::nullopt;
-        }
-    }
-
-    // A field of the given type; reports it when missing or of another type.
-    const json* Field(const json& object, const std::string& key, json::value_t type,
-                      const std::string& where, bool required = true) {
-        auto it = object.find(key);
-        if (it == object.end()) {
-            if (required) Fail(where + "\"" + key + "\" is missing");
-            return nullptr;
-        }
-        const bool number =
-            type == json::value_t::number_integer || type == json::value_t::number_unsigned;
-        const bool matches = number                                ? it->is_number_integer()
-                             : type == json::value_t::number_float ? it->is_number()
-                                                                   : it->type() == type;
-        if (!matches) {
-            Fail(where + "\"" + key + "\" has the wrong type");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-  private:
-    std::string file_;
-    bool ok_ = true;
-};
 
 std::optional<ChangeKind> ParseChange(const std::string& s) {
     static const std::pair<const char*, ChangeKind> names[] = {
@@ -72,7 +22,8 @@ std::optional<ChangeKind> ParseChange(const std::string& s) {
     return std::nullopt;
 }
 
-void ReadLevels(Reader& r, const json& chapter, ChapterDesc& c) {
+void ReadLevels(JsonFileReader& r, const json& chapter, const PropLibrary& library,
+                ChapterDesc& c) {
     const json* levels = r.Field(chapter, "levels", json::value_t::array, "");
     if (!levels) return;
     if (levels->empty()) r.Fail("\"levels\" is empty");
@@ -102,7 +53,7 @@ void ReadLevels(Reader& r, const json& chapter, ChapterDesc& c) {
                 }
                 RequiredChange rc;
                 if (const json* p = r.Field(q, "prop", json::value_t::string, where)) {
-                    rc.kind = FindPropKind(p->get<std::string>());
+                    rc.kind = library.Find(p->get<std::string>());
                     if (!rc.kind)
                         r.Fail(where + "unknown object \"" + p->get<std::string>() + "\"");
                 }
@@ -136,7 +87,8 @@ std::optional<Motion> ParseMotion(const std::string& s) {
     return std::nullopt;
 }
 
-void ReadComics(Reader& r, const json& chapter, ChapterDesc& c) {
+void ReadComics(JsonFileReader& r, const json& chapter, const PropLibrary& library,
+                ChapterDesc& c) {
     const json* comics = r.Field(chapter, "comics", json::value_t::array, "", false);
     if (!comics) return;
     for (const json& e : *comics) {
@@ -188,7 +140,7 @@ void ReadComics(Reader& r, const json& chapter, ChapterDesc& c) {
                         if (who.is_string()) panel.cast.push_back(who.get<std::string>());
                 if (const json* pr = r.Field(p, "prop", json::value_t::string, where,
                                              panel.shot == Shot::Closeup)) {
-                    panel.prop = FindPropKind(pr->get<std::string>());
+                    panel.prop = library.Find(pr->get<std::string>());
                     if (!panel.prop)
                         r.Fail(where + "unknown object \"" + pr->get<std::string>() + "\"");
                 }
@@ -207,8 +159,9 @@ void ReadComics(Reader& r, const json& chapter, ChapterDesc& c) {
     }
 }
 
-std::optional<ChapterDesc> ReadChapter(const std::string& folder, const std::string& name, int id) {
-    Reader r(folder + "/" + name);
+std::optional<ChapterDesc> ReadChapter(const std::string& folder, const std::string& name, int id,
+                                       const PropLibrary& library) {
+    JsonFileReader r(folder + "/" + name);
     auto doc = r.Load();
     if (!doc) return std::nullopt;
     if (!doc->is_object()) {
@@ -240,7 +193,7 @@ std::optional<ChapterDesc> ReadChapter(const std::string& folder, const std::str
             }
             auto& pool = c.pools[surface];
             for (const json& k : *it) {
-                const PropKind* kind = k.is_string() ? FindPropKind(k.get<std::string>()) : nullptr;
+                const PropKind* kind = k.is_string() ? library.Find(k.get<std::string>()) : nullptr;
                 if (!kind)
                     r.Fail("\"props\": \"" + surface + "\" lists an unknown object " + k.dump());
                 else
@@ -252,7 +205,7 @@ std::optional<ChapterDesc> ReadChapter(const std::string& folder, const std::str
                           {"props", *props}};
         c.settingSource = canonical.dump();
     }
-    ReadLevels(r, *doc, c);
+    ReadLevels(r, *doc, library, c);
     for (const LevelDesc& l : c.levels)
         for (const RequiredChange& rc : l.required) {
             bool placeable = false;
@@ -262,7 +215,7 @@ std::optional<ChapterDesc> ReadChapter(const std::string& folder, const std::str
                 r.Fail("level " + std::to_string(l.id) + ": \"" + std::string(rc.kind->id) +
                        "\" is in no surface's list");
         }
-    ReadComics(r, *doc, c);
+    ReadComics(r, *doc, library, c);
     if (!r.ok()) return std::nullopt;
     return c;
 }
@@ -270,7 +223,9 @@ std::optional<ChapterDesc> ReadChapter(const std::string& folder, const std::str
 }  // namespace
 
 std::optional<BookDesc> LoadBook(const std::string& folder) {
-    Reader r(folder + "/book.json");
+    auto library = PropLibrary::Load(folder + "/props");
+    if (!library) return std::nullopt;
+    JsonFileReader r(folder + "/book.json");
     auto doc = r.Load();
     if (!doc) return std::nullopt;
     if (!doc->is_object()) {
@@ -278,6 +233,7 @@ std::optional<BookDesc> LoadBook(const std::string& folder) {
         return std::nullopt;
     }
     BookDesc book;
+    book.library = std::make_shared<const PropLibrary>(std::move(*library));
     if (const json* n = r.Field(*doc, "bookName", json::value_t::string, ""))
         book.bookName = n->get<std::string>();
     if (const json* h = r.Field(*doc, "hotspotSize", json::value_t::number_integer, "")) {
@@ -296,7 +252,8 @@ std::optional<BookDesc> LoadBook(const std::string& folder) {
                 ok = false;
                 continue;
             }
-            auto c = ReadChapter(folder, f.get<std::string>(), static_cast<int>(i) + 1);
+            auto c =
+                ReadChapter(folder, f.get<std::string>(), static_cast<int>(i) + 1, *book.library);
             if (!c)
                 ok = false;
             else

@@ -3,11 +3,12 @@
 // surface of the setting is furnished from, the levels' seeds, and the comics' stories.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "tools/bookgen/props/prop_kind.hpp"
+#include "tools/bookgen/book/prop_library.hpp"
 #include "tools/bookgen/settings/setting.hpp"
 
 namespace bookgen {
@@ -61,13 +62,17 @@ struct ChapterDesc {
 };
 
 struct BookDesc {
+    // The kinds of object the chapters are furnished with; every PropKind pointer of the
+    // book points into it.
+    std::shared_ptr<const PropLibrary> library;
     std::string bookName;
     int hotspotSize = 150;
     std::vector<ChapterDesc> chapters;
 };
 
-// Reads folder/book.json and the chapter files it lists. Every fault is reported through
-// qw::Log::Error naming the file and the field; nullopt when any was found.
+// Reads the object library of folder/props/, folder/book.json and the chapter files it lists.
+// Every fault is reported through qw::Log::Error naming the file and the field; nullopt when
+// any was found.
 std::optional<BookDesc> LoadBook(const std::string& folder);
 
 const char* ChangeName(ChangeKind c);

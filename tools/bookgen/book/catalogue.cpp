@@ -8,8 +8,8 @@
 
 namespace bookgen {
 
-bool WriteCatalogue(const std::string& path) {
-    const auto& kinds = AllPropKinds();
+bool WriteCatalogue(const PropLibrary& library, const std::string& path) {
+    const auto& kinds = library.Kinds();
     const int columns = 8, cellW = 170, cellH = 190;
     const int rows = static_cast<int>((kinds.size() + columns - 1) / columns);
     cairo_surface_t* s =
@@ -26,8 +26,8 @@ bool WriteCatalogue(const std::string& path) {
         p.scale = std::min(1.0, std::min(150.0 / k.w, 140.0 / k.h));
         p.x = cx;
         p.y = k.anchor == Anchor::Bottom ? top + 150 : top + 150 - k.h * p.scale / 2;
-        p.primaryName = k.primaries.empty() ? "red" : k.primaries.front();
-        p.secondaryName = k.secondaries.empty() ? "gold" : k.secondaries.front();
+        p.primaryName = k.primaries.empty() ? std::string_view("red") : k.primaries.front();
+        p.secondaryName = k.secondaries.empty() ? std::string_view("gold") : k.secondaries.front();
         p.detail = static_cast<unsigned>(i * 7 + 3);
         p.variant = static_cast<int>(i % static_cast<std::size_t>(std::max(1, k.variants)));
         DrawProp(cr, p);

@@ -2,8 +2,10 @@
 // A sheet of every object of the library with its names: for looking the library over.
 #include <string>
 
+#include "tools/bookgen/book/prop_library.hpp"
+
 namespace bookgen {
 
-bool WriteCatalogue(const std::string& path);
+bool WriteCatalogue(const PropLibrary& library, const std::string& path);
 
 }  // namespace bookgen

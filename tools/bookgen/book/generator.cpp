@@ -140,8 +140,12 @@ bool Generate(const GenerateOptions& o, GenerateReport* reportOut) {
     struct FontRelease {
         ~FontRelease() { Font::Shutdown(); }
     } fontRelease;
-    const std::string base = ContentHash().Add(GeneratorVersion()).Add(FileDigest(o.font)).Hex();
     const BookDesc& b = *book;
+    const std::string base = ContentHash()
+                                 .Add(GeneratorVersion())
+                                 .Add(FileDigest(o.font))
+                                 .Add(b.library->Digest())
+                                 .Hex();
     std::vector<Job> jobs;
     for (const ChapterDesc& c : b.chapters) {
         const std::string dir = Chapter(o.out, c.id);

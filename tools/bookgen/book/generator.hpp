@@ -2,7 +2,7 @@
 // Makes the whole book into an asset folder: every level, the chapter previews, the comics
 // and the book's outline, and removes the outputs of levels, comics and chapters the book no
 // longer has. Work is spread over worker threads; an output whose content hash (generator
-// version, font, scene description, seed) is unchanged is skipped.
+// version, font, object library, scene description, seed) is unchanged is skipped.
 #include <string>
 #include <vector>
 

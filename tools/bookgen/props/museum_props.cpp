@@ -1,8 +1,9 @@
 // The museum: exhibits on plinths and walls, and the gallery's own furniture.
 #include <cmath>
+#include <iterator>
 
 #include "tools/bookgen/props/draw_kit.hpp"
-#include "tools/bookgen/props/prop_kind.hpp"
+#include "tools/bookgen/props/prop_drawings.hpp"
 
 namespace bookgen {
 namespace {
@@ -310,137 +311,13 @@ void Bust(cairo_t* cr, const PropLook& l) {
 
 }  // namespace
 
-void AddMuseumProps(std::vector<PropKind>& k) {
-    k.push_back({"amphora",
-                 "陶罐",
-                 "amphora",
-                 "amphora",
-                 74,
-                 112,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 false,
-                 {"orange", "black", "tan", "teal", "dark red"},
-                 {},
-                 1,
-                 Amphora});
-    k.push_back({"helmet",
-                 "头盔",
-                 "knight's helmet",
-                 "helmet",
-                 80,
-                 100,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 true,
-                 {"silver", "gold", "grey", "charcoal"},
-                 {"red", "blue", "white", "yellow"},
-                 1,
-                 Helmet});
-    k.push_back({"crown",
-                 "王冠",
-                 "crown",
-                 "crown's cushion",
-                 92,
-                 72,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 false,
-                 {"red", "purple", "navy", "green", "dark red", "teal"},
-                 {},
-                 1,
-                 Crown});
-    k.push_back({"gem",
-                 "宝石",
-                 "gem",
-                 "gem",
-                 54,
-                 62,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 false,
-                 {"red", "blue", "green", "purple", "sky blue", "yellow", "pink"},
-                 {},
-                 1,
-                 Gem});
-    k.push_back({"mask",
-                 "面具",
-                 "mask",
-                 "mask",
-                 70,
-                 96,
-                 Anchor::Centre,
-                 Shadow::Drop,
-                 false,
-                 {"gold", "brown", "teal", "dark red", "cream", "black"},
-                 {},
-                 1,
-                 Mask});
-    k.push_back({"shield",
-                 "盾牌",
-                 "shield",
-                 "shield",
-                 84,
-                 102,
-                 Anchor::Centre,
-                 Shadow::Drop,
-                 false,
-                 {"red", "navy", "green", "white", "purple", "yellow"},
-                 {"gold", "white", "black"},
-                 1,
-                 ShieldProp});
-    k.push_back({"fossil",
-                 "化石",
-                 "fossil",
-                 "fossil",
-                 64,
-                 74,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 true,
-                 {"tan", "grey", "brown", "cream", "charcoal"},
-                 {},
-                 1,
-                 Fossil});
-    k.push_back({"caution",
-                 "警示牌",
-                 "caution sign",
-                 "caution sign",
-                 62,
-                 92,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 false,
-                 {"yellow", "orange", "white", "lime"},
-                 {},
-                 1,
-                 CautionSign});
-    k.push_back({"rope",
-                 "隔离绳",
-                 "velvet rope",
-                 "velvet rope",
-                 170,
-                 90,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 false,
-                 {"dark red", "navy", "purple", "dark green"},
-                 {},
-                 1,
-                 Rope});
-    k.push_back({"bust",
-                 "石像",
-                 "tall statue",
-                 "tall statue",
-                 64,
-                 170,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 true,
-                 {"white", "grey", "tan", "brown"},
-                 {"grey"},
-                 1,
-                 Bust});
+void AddMuseumDrawings(std::vector<PropDrawing>& drawings) {
+    const PropDrawing mine[] = {
+        {"amphora", Amphora}, {"helmet", Helmet},     {"crown", Crown},   {"gem", Gem},
+        {"mask", Mask},       {"shield", ShieldProp}, {"fossil", Fossil}, {"caution", CautionSign},
+        {"rope", Rope},       {"bust", Bust},
+    };
+    drawings.insert(drawings.end(), std::begin(mine), std::end(mine));
 }
 
 }  // namespace bookgen

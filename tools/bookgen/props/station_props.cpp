@@ -1,8 +1,9 @@
 // The train station: hanging clocks and signs, luggage, travellers' small things.
 #include <cmath>
+#include <iterator>
 
 #include "tools/bookgen/props/draw_kit.hpp"
-#include "tools/bookgen/props/prop_kind.hpp"
+#include "tools/bookgen/props/prop_drawings.hpp"
 
 namespace bookgen {
 namespace {
@@ -213,124 +214,19 @@ void Bag(cairo_t* cr, const PropLook& l) {
 
 }  // namespace
 
-void AddStationProps(std::vector<PropKind>& k) {
-    k.push_back({"stationclock",
-                 "车站钟",
-                 "station clock",
-                 "station clock's case",
-                 90,
-                 124,
-                 Anchor::Centre,
-                 Shadow::Drop,
-                 true,
-                 {"dark green", "black", "dark red", "navy", "gold", "cream"},
-                 {},
-                 1,
-                 StationClock});
-    k.push_back({"platformsign",
-                 "站牌",
-                 "platform sign",
-                 "platform sign",
-                 132,
-                 78,
-                 Anchor::Centre,
-                 Shadow::Drop,
-                 false,
-                 {"navy", "dark green", "dark red", "black", "cream", "yellow"},
-                 {},
-                 4,
-                 PlatformSign});
-    k.push_back({"trunk",
-                 "旅行箱",
-                 "travel trunk",
-                 "trunk",
-                 124,
-                 80,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 false,
-                 {"dark green", "navy", "dark red", "brown", "teal", "tan"},
-                 {},
-                 1,
-                 Trunk});
-    k.push_back({"hatbox",
-                 "帽盒",
-                 "hat box",
-                 "hat box",
-                 74,
-                 70,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 false,
-                 {"pink", "sky blue", "mint", "lilac", "cream", "red", "navy"},
-                 {"red", "navy", "gold"},
-                 1,
-                 HatBox});
-    k.push_back({"ticket",
-                 "车票",
-                 "ticket",
-                 "ticket",
-                 76,
-                 42,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 true,
-                 {"cream", "pink", "yellow", "mint", "sky blue", "orange"},
-                 {},
-                 1,
-                 Ticket});
-    k.push_back({"pigeon",
-                 "鸽子",
-                 "pigeon",
-                 "pigeon",
-                 70,
-                 54,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 true,
-                 {"grey", "white", "brown", "charcoal", "tan"},
-                 {},
-                 1,
-                 Pigeon});
-    k.push_back({"curtain",
-                 "窗帘",
-                 "curtains",
-                 "curtains",
-                 96,
-                 92,
-                 Anchor::Centre,
-                 Shadow::None,
-                 false,
-                 {"dark red", "green", "navy", "gold", "cream", "purple", "teal"},
-                 {},
-                 1,
-                 Curtain});
-    k.push_back({"hanginglamp",
-                 "吊灯",
-                 "hanging lamp",
-                 "lamp shade",
-                 84,
-                 126,
-                 Anchor::Centre,
-                 Shadow::None,
-                 false,
-                 {"dark green", "navy", "dark red", "cream", "gold"},
-                 {},
-                 1,
-                 HangingLamp});
-    k.push_back({"bag",
-                 "手提包",
-                 "bag",
-                 "bag",
-                 70,
-                 66,
-                 Anchor::Bottom,
-                 Shadow::Contact,
-                 true,
-                 {"brown", "black", "dark red", "tan", "navy", "green"},
-                 {},
-                 1,
-                 Bag});
+void AddStationDrawings(std::vector<PropDrawing>& drawings) {
+    const PropDrawing mine[] = {
+        {"stationclock", StationClock},
+        {"platformsign", PlatformSign},
+        {"trunk", Trunk},
+        {"hatbox", HatBox},
+        {"ticket", Ticket},
+        {"pigeon", Pigeon},
+        {"curtain", Curtain},
+        {"hanginglamp", HangingLamp},
+        {"bag", Bag},
+    };
+    drawings.insert(drawings.end(), std::begin(mine), std::end(mine));
 }
 
 }  // namespace bookgen
