@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the book generator's tests: the font, the real scene files, file reading
-// and a plain pixel comparison of two pictures.
+// Shared pieces of the book generator's tests: the font, the real scene files and object
+// library, file reading and a plain pixel comparison of two pictures.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -37,6 +37,18 @@ inline const BookDesc& RealBook() {
         return b ? *b : BookDesc{};
     }();
     return book;
+}
+
+// The real book's object library (empty when it does not load).
+inline const PropLibrary& RealLibrary() {
+    static const PropLibrary empty;
+    return RealBook().library ? *RealBook().library : empty;
+}
+
+// Gives a scene folder written by a test the real object library.
+inline void CopyRealLibrary(const qw::test::TempFolder& scenes) {
+    std::filesystem::copy(std::string(BOOKGEN_SCENES) + "/props", scenes.File("props"),
+                          std::filesystem::copy_options::recursive);
 }
 
 inline std::string ReadBytes(const std::string& path) {

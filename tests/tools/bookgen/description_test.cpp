@@ -1,6 +1,7 @@
 // The difference descriptions read as English for single and plural objects.
 #include <gtest/gtest.h>
 
+#include "tests/tools/bookgen/bookgen_test_support.hpp"
 #include "tools/bookgen/book/change.hpp"
 
 namespace bookgen {
@@ -22,7 +23,7 @@ class Description : public ::testing::TestWithParam<Sentence> {};
 TEST_P(Description, ReadsWell) {
     const Sentence& s = GetParam();
     Prop a;
-    a.kind = FindPropKind(s.kind);
+    a.kind = testing::RealLibrary().Find(s.kind);
     ASSERT_NE(a.kind, nullptr);
     a.primaryName = "red";
     a.x = 100;

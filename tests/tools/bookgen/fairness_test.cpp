@@ -167,7 +167,7 @@ TEST(JudgedLevel, NeedsEveryHotspotToHoldAChangeAndTheBooksPictureSize) {
 }
 
 TEST(RecolourRule, EveryRecolourInTheLibraryChangesLightness) {
-    for (const PropKind& k : AllPropKinds()) {
+    for (const PropKind& k : testing::RealLibrary().Kinds()) {
         for (std::string_view from : k.primaries) {
             Prop a;
             a.kind = &k;
@@ -200,7 +200,7 @@ Prop PlacedAt(const PropKind& k, double scale) {
 // further, but not without bound.
 TEST(MoveRule, EveryObjectMovesMostOfItsSize) {
     const ChangeRoom anywhere{{-1e4, -1e4, 1e4, 1e4}};
-    for (const PropKind& k : AllPropKinds()) {
+    for (const PropKind& k : testing::RealLibrary().Kinds()) {
         const Prop a = PlacedAt(k, 1.0);
         if (std::fmin(a.Bounds().Width(), a.Bounds().Height()) < kMinSubtleSide) continue;
         Rng rng(11);
@@ -223,7 +223,7 @@ TEST(MoveRule, EveryObjectMovesMostOfItsSize) {
 TEST(MoveRule, WhereItWasAndWhereItIsFitInOneReach) {
     const double reach = 120;
     int moved = 0;
-    for (const PropKind& k : AllPropKinds())
+    for (const PropKind& k : testing::RealLibrary().Kinds())
         for (double scale : {0.7, 0.86, 1.0}) {
             const Prop a = PlacedAt(k, scale);
             const Box at = a.Bounds();
@@ -251,7 +251,7 @@ TEST(MoveRule, WhereItWasAndWhereItIsFitInOneReach) {
 }
 
 TEST(MoveRule, StaysInItsRoomOrIsNotMade) {
-    const PropKind& k = AllPropKinds().front();
+    const PropKind& k = testing::RealLibrary().Kinds().front();
     const Prop a = PlacedAt(k, 1.0);
     Rng rng(3);
     EXPECT_FALSE(ChangedCopy(ChangeKind::Moved, a, {a.Bounds().Inflated(5)}, rng));
@@ -273,7 +273,7 @@ TEST(MoveRule, StaysInItsRoomOrIsNotMade) {
 // its drawing variants): a patch of clearly changed pixels, not a symmetric drawing whose
 // mirror image is itself. Whether the change is big enough for a level is the checker's to say.
 TEST(MirrorRule, EveryAsymmetricKindDiffersFromItsMirrorImage) {
-    for (const PropKind& k : AllPropKinds()) {
+    for (const PropKind& k : testing::RealLibrary().Kinds()) {
         if (!k.asymmetric) continue;
         const int side = static_cast<int>(std::fmax(k.w, k.h)) + 40;
         int most = 0;
@@ -311,7 +311,7 @@ TEST(MirrorRule, EveryAsymmetricKindDiffersFromItsMirrorImage) {
 // Changes that keep the object are made only on objects big enough to show them.
 TEST(SubtleChanges, AreNotMadeOnTinyObjects) {
     const Box anywhere{-1e4, -1e4, 1e4, 1e4};
-    for (const PropKind& k : AllPropKinds()) {
+    for (const PropKind& k : testing::RealLibrary().Kinds()) {
         const double tiny = (kMinSubtleSide - 1) / std::fmax(k.w, k.h);
         const Prop a = PlacedAt(k, tiny);
         for (ChangeKind change : {ChangeKind::Moved, ChangeKind::Resized, ChangeKind::Mirrored,
@@ -324,7 +324,7 @@ TEST(SubtleChanges, AreNotMadeOnTinyObjects) {
 }
 
 TEST(ObjectLibrary, EveryKindHasNamesAndColoursFromThePalette) {
-    for (const PropKind& k : AllPropKinds()) {
+    for (const PropKind& k : testing::RealLibrary().Kinds()) {
         EXPECT_FALSE(k.zh.empty()) << k.id;
         EXPECT_FALSE(k.en.empty()) << k.id;
         EXPECT_FALSE(k.part.empty()) << k.id;
@@ -333,8 +333,7 @@ TEST(ObjectLibrary, EveryKindHasNamesAndColoursFromThePalette) {
             EXPECT_NE(FindNamedColor(c), nullptr) << k.id << " " << c;
         for (std::string_view c : k.secondaries)
             EXPECT_NE(FindNamedColor(c), nullptr) << k.id << " " << c;
-        EXPECT_NE(FindPropKind(k.id), nullptr);
-        EXPECT_EQ(FindPropKind(k.id), &k) << "two kinds are called " << k.id;
+        EXPECT_EQ(testing::RealLibrary().Find(k.id), &k) << "two kinds are called " << k.id;
     }
 }
 

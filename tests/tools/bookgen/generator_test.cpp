@@ -34,6 +34,7 @@ std::string Chapter(int seed1, int seed2) {
 class GeneratorRun : public ::testing::Test {
   protected:
     void SetUp() override {
+        testing::CopyRealLibrary(scenes_);
         WriteBook(150);
         scenes_.Write("small.json", Chapter(5, 6));
     }
@@ -108,6 +109,15 @@ TEST_F(GeneratorRun, SecondRunSkipsWhatIsUnchangedAndRemakesWhatChangedOrWentMis
 
     const auto forced = Run(out_.path(), 2, true);
     EXPECT_EQ(forced.made.size(), 3u);
+
+    // What the objects are is part of every level: an edited library remakes them all.
+    const std::string library = scenes_.File("props/study.json");
+    std::string text = ReadBytes(library);
+    const auto at = text.find("\"lamp shade\"");
+    ASSERT_NE(at, std::string::npos);
+    scenes_.Write("props/study.json", text.replace(at, 12, "\"lampshade\""));
+    const auto edited = Run(out_.path());
+    EXPECT_EQ(edited.made.size(), 3u);
 }
 
 TEST_F(GeneratorRun, WhatTheBookNoLongerHasIsRemovedAndNothingElse) {

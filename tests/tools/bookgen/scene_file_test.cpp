@@ -76,6 +76,7 @@ class SceneFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(SceneFault, IsReportedWithTheFileAndNothingLoads) {
     TempFolder dir;
+    testing::CopyRealLibrary(dir);
     dir.Write("book.json", R"({"bookName": "B", "hotspotSize": 150, "chapters": ["c.json"]})");
     dir.Write("c.json", GetParam().chapter);
     qw::LogCapture log;
@@ -92,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Chapters, SceneFault, ::testing::ValuesIn(kFaults),
 
 TEST(SceneBook, MissingChapterFileAndBadHotspotSizeAreReported) {
     TempFolder dir;
+    testing::CopyRealLibrary(dir);
     dir.Write("book.json", R"({"bookName": "B", "hotspotSize": 20, "chapters": ["gone.json"]})");
     qw::LogCapture log;
     EXPECT_FALSE(LoadBook(dir.path()).has_value());

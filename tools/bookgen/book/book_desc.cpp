@@ -13,13 +13,12 @@ namespace {
 using nlohmann::json;
 
 std::optional<ChangeKind> ParseChange(const std::string& s) {
-    static const std::pair<const char*, ChangeKind> names[] = {
-        {"removed", ChangeKind::Removed},       {"added", ChangeKind::Added},
-        {"recoloured", ChangeKind::Recoloured}, {"moved", ChangeKind::Moved},
-        {"resized", ChangeKind::Resized},       {"mirrored", ChangeKind::Mirrored}};
-    for (const auto& [name, kind] : names)
-        if (s == name) return kind;
-    return std::nullopt;
+    return FromName<ChangeKind>(s, {{"removed", ChangeKind::Removed},
+                                    {"added", ChangeKind::Added},
+                                    {"recoloured", ChangeKind::Recoloured},
+                                    {"moved", ChangeKind::Moved},
+                                    {"resized", ChangeKind::Resized},
+                                    {"mirrored", ChangeKind::Mirrored}});
 }
 
 void ReadLevels(JsonFileReader& r, const json& chapter, const PropLibrary& library,
@@ -72,19 +71,16 @@ void ReadLevels(JsonFileReader& r, const json& chapter, const PropLibrary& libra
 }
 
 std::optional<Shot> ParseShot(const std::string& s) {
-    if (s == "title") return Shot::Title;
-    if (s == "room") return Shot::Room;
-    if (s == "closeup") return Shot::Closeup;
-    return std::nullopt;
+    return FromName<Shot>(
+        s, {{"title", Shot::Title}, {"room", Shot::Room}, {"closeup", Shot::Closeup}});
 }
 
 std::optional<Motion> ParseMotion(const std::string& s) {
-    if (s == "zoom-in") return Motion::ZoomIn;
-    if (s == "zoom-out") return Motion::ZoomOut;
-    if (s == "pan-left") return Motion::PanLeft;
-    if (s == "pan-right") return Motion::PanRight;
-    if (s == "still") return Motion::Still;
-    return std::nullopt;
+    return FromName<Motion>(s, {{"zoom-in", Motion::ZoomIn},
+                                {"zoom-out", Motion::ZoomOut},
+                                {"pan-left", Motion::PanLeft},
+                                {"pan-right", Motion::PanRight},
+                                {"still", Motion::Still}});
 }
 
 void ReadComics(JsonFileReader& r, const json& chapter, const PropLibrary& library,

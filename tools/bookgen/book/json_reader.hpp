@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace bookgen {
 
@@ -38,5 +39,15 @@ class JsonFileReader {
     std::string file_;
     bool ok_ = true;
 };
+
+// The value that name stands for among names ("bottom" -> Anchor::Bottom); nullopt for a
+// name not among them.
+template <typename T>
+std::optional<T> FromName(std::string_view name,
+                          std::initializer_list<std::pair<std::string_view, T>> names) {
+    for (const auto& [n, value] : names)
+        if (n == name) return value;
+    return std::nullopt;
+}
 
 }  // namespace bookgen

@@ -18,19 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr double kMostSize = 1040;  // no kind is wider or taller than a picture
 
-std::optional<Anchor> ParseAnchor(const std::string& s) {
-    if (s == "bottom") return Anchor::Bottom;
-    if (s == "centre") return Anchor::Centre;
-    return std::nullopt;
-}
-
-std::optional<Shadow> ParseShadow(const std::string& s) {
-    if (s == "contact") return Shadow::Contact;
-    if (s == "drop") return Shadow::Drop;
-    if (s == "none") return Shadow::None;
-    return std::nullopt;
-}
-
 std::string ReadName(JsonFileReader& r, const json& e, const char* key, const std::string& where) {
     const json* f = r.Field(e, key, json::value_t::string, where);
     if (!f) return {};
@@ -78,12 +65,15 @@ PropKind ReadKind(JsonFileReader& r, const json& e, const std::string& where) {
     k.w = ReadSize(r, e, "width", where);
     k.h = ReadSize(r, e, "height", where);
     if (const json* a = r.Field(e, "anchor", json::value_t::string, where)) {
-        const auto anchor = ParseAnchor(a->get<std::string>());
+        const auto anchor = FromName<Anchor>(
+            a->get<std::string>(), {{"bottom", Anchor::Bottom}, {"centre", Anchor::Centre}});
         if (!anchor) r.Fail(where + "unknown \"anchor\" " + a->dump() + " (bottom or centre)");
         k.anchor = anchor.value_or(Anchor::Bottom);
     }
     if (const json* s = r.Field(e, "shadow", json::value_t::string, where)) {
-        const auto shadow = ParseShadow(s->get<std::string>());
+        const auto shadow = FromName<Shadow>(
+            s->get<std::string>(),
+            {{"contact", Shadow::Contact}, {"drop", Shadow::Drop}, {"none", Shadow::None}});
         if (!shadow) r.Fail(where + "unknown \"shadow\" " + s->dump() + " (contact, drop or none)");
         k.shadow = shadow.value_or(Shadow::Contact);
     }
