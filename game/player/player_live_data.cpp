@@ -37,8 +37,8 @@ void PlayerLiveData::OnCreate() {
     const int stored = Prefs().GetInt(kLiveKey, LiveMax);
     live = std::clamp(stored, 0, LiveMax);
     if (live != stored)
-        Log::Error("preference store: \"Live\" holds " + std::to_string(stored) +
-                   ", not 0 to " + std::to_string(LiveMax) + "; read as " + std::to_string(live));
+        Log::Error("preference store: \"Live\" holds " + std::to_string(stored) + ", not 0 to " +
+                   std::to_string(LiveMax) + "; read as " + std::to_string(live));
 }
 
 void PlayerLiveData::OnFirstFrame() {
@@ -127,8 +127,8 @@ bool PlayerLiveData::MinusLive() {
 }
 
 void PlayerLiveData::AddLive(int value) {
-    live = static_cast<int>(
-        std::clamp<long long>(static_cast<long long>(live) + value, 0, LiveMax));
+    live =
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(live) + value, 0, LiveMax));
     StoreLive();
     SetLiveAddStartTime(LocalDateTime::FromTicks(NowTicks()));
     EventLive.Raise();

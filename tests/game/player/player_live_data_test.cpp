@@ -15,10 +15,10 @@ namespace {
 TEST(PlayerLiveData, TheFirstCheckCatchesUpFromTheStoredStartAlone) {
     struct Case {
         const char* name;
-        std::optional<int> storedLives;     // nullopt: a new player
-        std::optional<double> startedAgo;   // seconds; nullopt: no start stored
-        int lives;                          // after the first check
-        std::optional<double> nextLifeIn;   // seconds to the next life after it
+        std::optional<int> storedLives;    // nullopt: a new player
+        std::optional<double> startedAgo;  // seconds; nullopt: no start stored
+        int lives;                         // after the first check
+        std::optional<double> nextLifeIn;  // seconds to the next life after it
     };
     const Case cases[] = {
         {"new player: full, nothing to add", std::nullopt, std::nullopt, 5, std::nullopt},
@@ -27,8 +27,7 @@ TEST(PlayerLiveData, TheFirstCheckCatchesUpFromTheStoredStartAlone) {
         {"one short, 600 s gone: full again", 4, 600, 5, std::nullopt},
         {"several short: one life per whole span", 1, 1300, 3, 600},
         {"35 minutes closed with 2 lives: three spans, full", 2, 35 * 60, 5, std::nullopt},
-        {"25 minutes with 1 life: two spans, the 5 minutes beyond are dropped", 1, 25 * 60, 3,
-         600},
+        {"25 minutes with 1 life: two spans, the 5 minutes beyond are dropped", 1, 25 * 60, 3, 600},
         {"no start stored but short: the start reads as the year 1", 2, std::nullopt, 5,
          std::nullopt},
         {"days closed with 0 lives: full, not more", 0, 3 * 86400.0, 5, std::nullopt},

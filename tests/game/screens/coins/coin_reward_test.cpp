@@ -182,7 +182,8 @@ TEST(CollectCoinView, ARewardDuringAFlightEndsThatFlightFirst) {
     f.view->Collect(50, [&] { ends.push_back("first at " + f.label()); });
     f.s.Run(0.5f);
     f.view->Collect(50, [&] { ends.push_back("second at " + f.label()); });
-    EXPECT_EQ(ends, std::vector<std::string>{"first at 250"}) << "the first ends on its own balance";
+    EXPECT_EQ(ends, std::vector<std::string>{"first at 250"})
+        << "the first ends on its own balance";
     EXPECT_EQ(f.label(), "250") << "the second flight counts up from the first's balance";
     f.s.Run(2.5f);
     EXPECT_EQ(ends, (std::vector<std::string>{"first at 250", "second at 300"}));
