@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/image_file.hpp"
 #include "engine/assets/resources.hpp"
+#include "engine/audio/recording_audio.hpp"
 #include "engine/core/world.hpp"
 #include "engine/device/recording_device.hpp"
-#include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
-#include "engine/media/recording_audio.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/image_file.hpp"
 #include "engine/store/memory_pref_store.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/events/event_system.hpp"
 #include "engine/ui/ui_animation_bindings.hpp"
 #include "engine/ui/ui_renderer.hpp"
 #include "game/app/game_mgr.hpp"
@@ -85,8 +85,8 @@ void BM_DecodeTwoPictures(benchmark::State& state) {
     std::size_t n = 0;
     for (auto _ : state) {
         const std::size_t first = (n++ % 2) * 2;
-        auto a = qw::LoadImageFile(files[first]);
-        auto b = qw::LoadImageFile(files[first + 1]);
+        auto a = qw::DecodeImageFile(files[first], nullptr);
+        auto b = qw::DecodeImageFile(files[first + 1], nullptr);
         benchmark::DoNotOptimize(a.get());
         benchmark::DoNotOptimize(b.get());
         held[0] = std::move(a);

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "engine/assets/content_template.hpp"
-#include "engine/assets/image_file.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/image_file.hpp"
 
 namespace qw {
 namespace {
@@ -124,8 +124,12 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
         if (auto tex = it->second.lock()) return tex;
     auto file = Find("picture", path, {".png", ".jpg", ".jpeg"});
     if (!file) return nullptr;
-    std::shared_ptr<Texture> tex = LoadImageFile(*file);
-    if (!tex) return nullptr;
+    std::string error;
+    std::shared_ptr<Texture> tex = DecodeImageFile(*file, &error);
+    if (!tex) {
+        Log::Error("could not decode image '" + *file + "': " + error);
+        return nullptr;
+    }
     tex->name = key;
     ForgetReleased(textures_);
     textures_[key] = tex;

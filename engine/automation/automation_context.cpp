@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/pointer_events.hpp"
+#include "engine/ui/events/pointer_events.hpp"
 
 namespace qw {
 namespace {

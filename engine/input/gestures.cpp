@@ -1,7 +1,7 @@
 #include "engine/input/gestures.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/input/event_system.hpp"
+#include "engine/ui/events/event_system.hpp"
 
 namespace qw {
 namespace Gesture {

@@ -1,9 +1,9 @@
 #include "engine/input/gestures_fingers.hpp"
 
-#include "engine/input/event_system.hpp"
 #include "engine/input/gestures_selectable.hpp"
 #include "engine/input/input.hpp"
-#include "engine/input/pointer_events.hpp"
+#include "engine/ui/events/event_system.hpp"
+#include "engine/ui/events/pointer_events.hpp"
 
 namespace qw {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Writes RGBA pixels as a PNG file.
+// Writes RGBA pixels as a PNG file (implemented on SDL_image in engine/sdl/).
 #include <string>
 
 #include "engine/render/texture.hpp"

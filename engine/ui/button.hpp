@@ -7,7 +7,7 @@
 
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
-#include "engine/input/pointer_events.hpp"
+#include "engine/ui/events/pointer_events.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace qw {

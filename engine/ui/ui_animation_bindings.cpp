@@ -1,8 +1,8 @@
 #include "engine/ui/ui_animation_bindings.hpp"
 
+#include "engine/animation/animation_bindings.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/media/animation_bindings.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"

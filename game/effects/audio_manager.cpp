@@ -1,6 +1,6 @@
 #include "game/effects/audio_manager.hpp"
 
-#include "engine/media/audio_source.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "game/content/player_data.hpp"
 
 namespace qw::game {

@@ -2,8 +2,8 @@
 // The game's two audio channels: music and sound effects. It follows the player's music and
 // sound settings by muting the matching channel and plays every effect as an overlapping
 // one-shot.
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
-#include "engine/media/audio_clip.hpp"
 
 namespace qw {
 class AudioSource;

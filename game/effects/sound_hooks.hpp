@@ -1,8 +1,8 @@
 #pragma once
 // Small components that attach sounds to the UI: a click sound on a button, a sound each
 // time an object is shown, a sound the first time it is shown.
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
-#include "engine/media/audio_clip.hpp"
 
 namespace qw::game {
 

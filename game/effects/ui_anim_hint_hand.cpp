@@ -1,6 +1,6 @@
 #include "game/effects/ui_anim_hint_hand.hpp"
 
-#include "engine/media/animator.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
 

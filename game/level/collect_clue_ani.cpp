@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/animator.hpp"
 #include "engine/tween/transform_tweens.hpp"
 
 namespace qw::game {

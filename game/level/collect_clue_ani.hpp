@@ -4,10 +4,10 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/animation/animation_event_receiver.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
-#include "engine/media/animation_event_receiver.hpp"
 
 namespace qw {
 class Animator;

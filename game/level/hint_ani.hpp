@@ -3,10 +3,10 @@
 // lying on it. Destroying the hint also destroys its magnifier, wherever it has been moved.
 #include <functional>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
-#include "engine/media/audio_clip.hpp"
 
 namespace qw {
 class Image;

@@ -1,8 +1,8 @@
 #include "game/level/hint_button.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
-#include "engine/media/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 

@@ -15,7 +15,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
-#include "engine/input/pointer_events.hpp"
+#include "engine/ui/events/pointer_events.hpp"
 #include "game/level/game_state.hpp"
 #include "game/level/template_of.hpp"
 

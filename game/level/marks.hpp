@@ -5,8 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/animation/animation_event_receiver.hpp"
 #include "engine/core/component.hpp"
-#include "engine/media/animation_event_receiver.hpp"
 
 namespace qw {
 class Animator;

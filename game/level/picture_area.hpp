@@ -5,7 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/input/pointer_events.hpp"
+#include "engine/ui/events/pointer_events.hpp"
 #include "game/level/template_of.hpp"
 
 namespace qw {

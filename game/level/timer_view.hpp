@@ -3,8 +3,8 @@
 // 30 seconds are left and blinks with a tick sound through the last ten seconds.
 #include <string>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
-#include "engine/media/audio_clip.hpp"
 #include "engine/tween/sequence.hpp"
 
 namespace qw {

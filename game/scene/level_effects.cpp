@@ -1,7 +1,7 @@
 // The templates the level copies during play: hotspots, marks, the hint and the clue flight.
+#include "engine/animation/animation_clip_builder.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/media/animation_clip_builder.hpp"
-#include "engine/media/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"

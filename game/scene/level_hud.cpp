@@ -2,9 +2,9 @@
 // warning overlay, and the hint button widget the in-level screen places.
 #include <cmath>
 
+#include "engine/animation/animation_clip_builder.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/media/animation_clip_builder.hpp"
-#include "engine/media/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/assets/resources.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/audio.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/math.hpp"
-#include "engine/media/audio_clip.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/text.hpp"
 

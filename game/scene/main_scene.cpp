@@ -1,9 +1,9 @@
 #include "game/scene/main_scene.hpp"
 
 #include "engine/assets/resources.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/audio.hpp"
-#include "engine/media/audio_source.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_clip_builder.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/animation_clip_builder.hpp"
-#include "engine/media/animator.hpp"
-#include "engine/media/audio.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/scene/screen_widgets.hpp"

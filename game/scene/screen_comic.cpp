@@ -1,12 +1,12 @@
 #include "game/scene/screen_comic.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/media/video_player.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
+#include "engine/video/video_player.hpp"
 #include "game/scene/screen_widgets.hpp"
 #include "game/screens/ui_comic_panel.hpp"
 #include "game/screens/video_letterbox.hpp"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/media/animator.hpp"
+#include "engine/animation/animator.hpp"
 #include "game/effects/audio_manager.hpp"
 
 namespace qw::game {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/animation/animation_event_receiver.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/callback.hpp"
-#include "engine/media/animation_event_receiver.hpp"
-#include "engine/media/audio_clip.hpp"
 #include "game/screens/base_panel.hpp"
 
 namespace qw {

@@ -5,11 +5,11 @@
 
 #include "engine/assets/resources.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/render_texture.hpp"
-#include "engine/media/video_clip.hpp"
-#include "engine/media/video_player.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/video/render_texture.hpp"
+#include "engine/video/video_clip.hpp"
+#include "engine/video/video_player.hpp"
 #include "game/content/book_info.hpp"
 #include "game/content/game_data.hpp"
 

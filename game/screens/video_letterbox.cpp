@@ -1,9 +1,9 @@
 #include "game/screens/video_letterbox.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/media/video_clip.hpp"
-#include "engine/media/video_player.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/video/video_clip.hpp"
+#include "engine/video/video_player.hpp"
 
 namespace qw::game {
 

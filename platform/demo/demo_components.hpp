@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/animation/animation_event_receiver.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/gestures.hpp"
-#include "engine/media/animation_event_receiver.hpp"
-#include "engine/media/audio_clip.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/animation/animation_clip_builder.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/automation/dump_json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/animation_clip_builder.hpp"
-#include "engine/media/animator.hpp"
-#include "engine/media/audio.hpp"
 #include "engine/tween/sequence.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"

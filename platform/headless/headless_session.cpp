@@ -10,9 +10,9 @@
 
 #include "engine/automation/dump_json.hpp"
 #include "engine/core/world.hpp"
-#include "engine/input/pointer_events.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/events/pointer_events.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/host/engine_host.hpp"

@@ -1,7 +1,7 @@
 #include "platform/host/engine_host.hpp"
 
+#include "engine/animation/animation_bindings.hpp"
 #include "engine/core/log.hpp"
-#include "engine/media/animation_bindings.hpp"
 #include "engine/store/user_data_dir.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_animation_bindings.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/device/desktop_device.hpp"
+#include "engine/sdl/desktop_device.hpp"
 
 namespace qw {
 

@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "engine/assets/image_file.hpp"
 #include "engine/core/log.hpp"
-#include "engine/input/event_system.hpp"
 #include "engine/input/gestures.hpp"
+#include "engine/render/image_file.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/events/event_system.hpp"
 #include "tests/platform/headless_fixture.hpp"
 
 namespace qw {
@@ -253,7 +253,7 @@ TEST(HeadlessSession, ScreenshotWritesThePngOfTheCurrentFrame) {
     ButtonScene s(270, 480, true);
     s.button->GetComponent<Image>()->color = Color::Rgb(0xff0000);
     ASSERT_EQ(s.Run("frames 1\nscreenshot " + s.File("shots/one.png")), "");
-    const auto png = LoadImageFile(s.File("shots/one.png"));
+    const auto png = DecodeImageFile(s.File("shots/one.png"), nullptr);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 270);
     EXPECT_EQ(png->height, 480);

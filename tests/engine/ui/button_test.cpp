@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.hpp"
-#include "tests/engine/input/pointer_recorder.hpp"
+#include "tests/engine/ui/events/pointer_recorder.hpp"
 #include "tests/engine/ui/ui_test_scene.hpp"
 
 namespace qw {

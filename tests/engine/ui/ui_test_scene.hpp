@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/world.hpp"
-#include "engine/input/event_system.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/events/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 

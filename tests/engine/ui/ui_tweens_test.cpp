@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation_bindings.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/animation_bindings.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas_group.hpp"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/media/audio_source.hpp"
-#include "engine/media/recording_audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/recording_audio.hpp"
 #include "engine/ui/button.hpp"
 #include "game/effects/sound_hooks.hpp"
 #include "tests/game/support/book_fixture.hpp"

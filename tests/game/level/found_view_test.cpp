@@ -1,7 +1,7 @@
 // The found-clue tray and the clue flight.
 #include <gtest/gtest.h>
 
-#include "engine/media/animator.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"

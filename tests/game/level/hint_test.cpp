@@ -2,7 +2,7 @@
 // by the next find, the circle of a find and the hint button's tip.
 #include <gtest/gtest.h>
 
-#include "engine/media/animator.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "game/level/hint_ani.hpp"

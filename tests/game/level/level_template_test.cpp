@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/media/animator.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/media/animator.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_raycaster.hpp"

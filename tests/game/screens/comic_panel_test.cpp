@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/media/video_player.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/video/video_player.hpp"
 #include "game/scene/screen_comic.hpp"
 #include "game/screens/ui_comic_panel.hpp"
 #include "tests/game/screens/screen_scene.hpp"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/assets/resources.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/recording_audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/audio_source.hpp"
-#include "engine/media/recording_audio.hpp"
 #include "engine/store/memory_pref_store.hpp"
 #include "engine/store/prefs.hpp"
 #include "engine/ui/canvas.hpp"

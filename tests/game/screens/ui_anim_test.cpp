@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "engine/animation/animator.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/animator.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"

@@ -1,0 +1,14 @@
+#pragma once
+// Decoding a PNG or JPEG file into RGBA pixels (implemented on SDL_image in engine/sdl/).
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.hpp"
+
+namespace qw {
+
+// The picture in file as an RGBA texture named after the file; nullptr with *error set
+// (the decoder's reason) when it cannot be read.
+std::shared_ptr<Texture> DecodeImageFile(const std::string& file, std::string* error);
+
+}  // namespace qw

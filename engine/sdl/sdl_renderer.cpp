@@ -1,0 +1,231 @@
+#include "engine/sdl/sdl_renderer.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/render/png_writer.hpp"
+
+namespace qw {
+namespace {
+
+Uint8 ColorByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+struct Upload {
+    std::weak_ptr<Texture> source;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;                     // headless only; owned with the renderer
+    std::unordered_map<std::uint64_t, Upload> uploads;  // by Texture::uid
+    std::vector<SDL_Vertex> vertices;
+    std::set<std::uint64_t> reportedTextures;
+    bool reportedDrawError = false;
+
+    ~Impl() {
+        for (auto& [uid, up] : uploads) SDL_DestroyTexture(up.texture);
+        uploads.clear();
+        if (surface) {
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+    }
+
+    void ReportTextureOnce(const Texture& tex, const std::string& what) {
+        if (!reportedTextures.insert(tex.uid).second) return;
+        Log::Error("texture '" + tex.name + "' (" + std::to_string(tex.width) + " x " +
+                   std::to_string(tex.height) + ") not drawn: " + what);
+    }
+
+    SDL_Texture* Prepare(const std::shared_ptr<Texture>& tex) {
+        const std::size_t expected = static_cast<std::size_t>(std::max(tex->width, 0)) *
+                                     static_cast<std::size_t>(std::max(tex->height, 0)) * 4;
+        if (tex->width <= 0 || tex->height <= 0 || tex->rgba.size() != expected) {
+            ReportTextureOnce(*tex, "its pixel data does not match its size");
+            return nullptr;
+        }
+        Upload& up = uploads[tex->uid];
+        if (up.texture && up.version == tex->version && up.width == tex->width &&
+            up.height == tex->height)
+            return up.texture;
+        if (up.texture && (up.width != tex->width || up.height != tex->height)) {
+            SDL_DestroyTexture(up.texture);
+            up.texture = nullptr;
+        }
+        if (!up.texture) {
+            up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, tex->width, tex->height);
+            if (!up.texture) {
+                ReportTextureOnce(*tex, SDL_GetError());
+                uploads.erase(tex->uid);
+                return nullptr;
+            }
+            SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+        }
+        SDL_UpdateTexture(up.texture, nullptr, tex->rgba.data(), tex->width * 4);
+        up.source = tex;
+        up.version = tex->version;
+        up.width = tex->width;
+        up.height = tex->height;
+        return up.texture;
+    }
+
+    void DropDead() {
+        for (auto it = uploads.begin(); it != uploads.end();) {
+            if (it->second.source.expired()) {
+                SDL_DestroyTexture(it->second.texture);
+                it = uploads.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void DrawOne(const DrawCommand& cmd) {
+        if (cmd.vertices.empty() || cmd.indices.empty()) return;
+        if (cmd.clip) {
+            // Nothing is inside an empty rectangle (some SDL versions turn clipping off for one).
+            const int x0 = static_cast<int>(std::floor(cmd.clipRect.x));
+            const int y0 = static_cast<int>(std::floor(cmd.clipRect.y));
+            const int x1 = static_cast<int>(std::ceil(cmd.clipRect.x + cmd.clipRect.w));
+            const int y1 = static_cast<int>(std::ceil(cmd.clipRect.y + cmd.clipRect.h));
+            if (x1 <= x0 || y1 <= y0) return;
+            const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderSetClipRect(renderer, &rect);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+        SDL_Texture* texture = nullptr;
+        if (cmd.texture) {
+            texture = Prepare(cmd.texture);
+            if (!texture) return;
+        }
+        vertices.resize(cmd.vertices.size());
+        for (std::size_t i = 0; i < cmd.vertices.size(); ++i) {
+            const DrawVertex& v = cmd.vertices[i];
+            vertices[i].position = SDL_FPoint{v.pos.x, v.pos.y};
+            vertices[i].color = SDL_Color{ColorByte(v.color.r), ColorByte(v.color.g),
+                                          ColorByte(v.color.b), ColorByte(v.color.a)};
+            vertices[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+        }
+        if (SDL_RenderGeometry(renderer, texture, vertices.data(),
+                               static_cast<int>(vertices.size()), cmd.indices.data(),
+                               static_cast<int>(cmd.indices.size())) != 0 &&
+            !reportedDrawError) {
+            reportedDrawError = true;
+            Log::Error(std::string("draw command failed: ") + SDL_GetError());
+        }
+    }
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
+    impl_->renderer = renderer;
+}
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("headless renderer: bad size " + std::to_string(width) + " x " +
+                   std::to_string(height));
+        return nullptr;
+    }
+    // An opaque frame, like a screen: the alpha of the clear colour does not reach the pixels.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    if (!surface) {
+        Log::Error(std::string("headless renderer: no surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("headless renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->renderer = renderer;
+    impl->surface = surface;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    SDL_Renderer* r = impl_->renderer;
+    SDL_RenderSetClipRect(r, nullptr);
+    const Color c = list.clearColor;
+    SDL_SetRenderDrawColor(r, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a));
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    for (const auto& cmd : list.commands) impl_->DrawOne(cmd);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderFlush(r);
+    impl_->DropDead();
+}
+
+std::shared_ptr<Texture> SdlRenderer::ReadPixels() const {
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0) {
+        Log::Error("read pixels: the renderer has no output");
+        return nullptr;
+    }
+    auto tex = Texture::Create(w, h, "frame");
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, tex->rgba.data(),
+                             w * 4) != 0) {
+        Log::Error(std::string("read pixels failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    tex->Touch();
+    return tex;
+}
+
+bool SdlRenderer::SavePng(const std::string& file) const {
+    const std::shared_ptr<Texture> frame = ReadPixels();
+    if (!frame) {
+        Log::Error("could not save PNG '" + file + "': the frame could not be read");
+        return false;
+    }
+    return WritePng(*frame, file);
+}
+
+int SdlRenderer::width() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0) return 0;
+    return w;
+}
+
+int SdlRenderer::height() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0) return 0;
+    return h;
+}
+
+bool SdlRenderer::headless() const {
+    return impl_->surface != nullptr;
+}
+
+std::size_t SdlRenderer::uploadedTextureCount() const {
+    return impl_->uploads.size();
+}
+
+SDL_Renderer* SdlRenderer::sdlRenderer() const {
+    return impl_->renderer;
+}
+
+}  // namespace qw

@@ -1,0 +1,282 @@
+#include "engine/sdl/sdl_renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/render/image_file.hpp"
+#include "tests/support/temp_folder.hpp"
+
+namespace qw {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+::testing::AssertionResult PixelIs(const Texture& frame, int x, int y, Rgb want, int tol = 2) {
+    const std::uint8_t* p = &frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+    if (std::abs(p[0] - want.r) <= tol && std::abs(p[1] - want.g) <= tol &&
+        std::abs(p[2] - want.b) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is (" << int(p[0]) << ", " << int(p[1]) << ", "
+           << int(p[2]) << "), want (" << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+void AddRect(DrawList& list, Rect r, Color c, const std::shared_ptr<Texture>& tex = nullptr,
+             const Rect* clip = nullptr) {
+    const DrawVertex corners[4] = {{{r.x, r.y}, c, {0, 0}},
+                                   {{r.x + r.w, r.y}, c, {1, 0}},
+                                   {{r.x + r.w, r.y + r.h}, c, {1, 1}},
+                                   {{r.x, r.y + r.h}, c, {0, 1}}};
+    list.AddQuad(tex, corners, clip);
+}
+
+std::shared_ptr<Texture> SolidTexture(int w, int h, Color c) {
+    auto tex = Texture::Create(w, h, "solid");
+    tex->Clear(c);
+    return tex;
+}
+
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    static constexpr int kSize = 16;
+    void SetUp() override {
+        renderer = SdlRenderer::CreateHeadless(kSize, kSize);
+        ASSERT_NE(renderer, nullptr);
+        list.width = kSize;
+        list.height = kSize;
+    }
+    std::shared_ptr<Texture> DrawAndRead() {
+        renderer->Draw(list);
+        auto frame = renderer->ReadPixels();
+        EXPECT_NE(frame, nullptr);
+        return frame;
+    }
+    int CountPixels(const Texture& frame, Rgb want) {
+        int n = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) n += PixelIs(frame, x, y, want) ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<SdlRenderer> renderer;
+    DrawList list;
+};
+
+TEST_F(SdlRendererTest, SolidQuadsCoverTheirPixelsInDrawOrder) {
+    list.clearColor = Color::Rgb(0x000040);
+    AddRect(list, {4, 4, 8, 8}, Color::Rgb(0xff0000));
+    AddRect(list, {8, 8, 2, 2}, Color::Rgb(0x00ff00));  // on top of the red one
+    auto frame = DrawAndRead();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->width, kSize);
+    EXPECT_EQ(frame->height, kSize);
+    EXPECT_EQ(CountPixels(*frame, {255, 0, 0}), 64 - 4);
+    EXPECT_EQ(CountPixels(*frame, {0, 255, 0}), 4);
+    EXPECT_TRUE(PixelIs(*frame, 4, 4, {255, 0, 0}));
+    EXPECT_TRUE(PixelIs(*frame, 11, 11, {255, 0, 0}));
+    EXPECT_TRUE(PixelIs(*frame, 9, 9, {0, 255, 0}));
+    EXPECT_TRUE(PixelIs(*frame, 3, 3, {0, 0, 64}));
+    EXPECT_TRUE(PixelIs(*frame, 12, 12, {0, 0, 64}));
+    EXPECT_EQ(frame->rgba[3], 255);  // the frame is opaque
+}
+
+TEST_F(SdlRendererTest, TexturedQuadIsTintedByVertexColour) {
+    auto tex = Texture::Create(2, 2, "quadrants");
+    const std::uint8_t texels[4][4] = {
+        {255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (int i = 0; i < 4; ++i) std::copy(texels[i], texels[i] + 4, tex->Pixel(i % 2, i / 2));
+    tex->Touch();
+    AddRect(list, {0, 0, 16, 16}, Color{0.5f, 1, 1, 1}, tex);
+    auto frame = DrawAndRead();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(PixelIs(*frame, 2, 2, {128, 255, 255}));  // white, red halved
+    EXPECT_TRUE(PixelIs(*frame, 13, 2, {128, 0, 0}));
+    EXPECT_TRUE(PixelIs(*frame, 2, 13, {0, 255, 0}));
+    EXPECT_TRUE(PixelIs(*frame, 13, 13, {0, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, AlphaBlendsOverWhatIsBelow) {
+    struct Case {
+        const char* name;
+        float vertexAlpha;
+        float texelAlpha;  // < 0: untextured
+        Rgb want;
+    };
+    const Case cases[] = {
+        {"half-transparent colour", 0.5f, -1, {255, 128, 128}},
+        {"half-transparent texel", 1, 0.5f, {255, 128, 128}},
+        {"both halved", 0.5f, 0.5f, {255, 191, 191}},
+        {"fully transparent", 0, -1, {255, 255, 255}},
+    };
+    // SDL draws an axis-aligned quad on a path of its own; a triangle takes the general one.
+    for (const bool quad : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (quad ? " quad" : " triangle"));
+            list.Clear();
+            list.clearColor = Color::White();
+            auto tex =
+                c.texelAlpha < 0 ? nullptr : SolidTexture(1, 1, Color{1, 0, 0, c.texelAlpha});
+            const Color colour{1, 0, 0, c.vertexAlpha};
+            if (quad) {
+                AddRect(list, {0, 0, 16, 16}, colour, tex);
+            } else {
+                const DrawVertex tri[3] = {
+                    {{0, 0}, colour, {0, 0}}, {{32, 0}, colour, {1, 0}}, {{0, 32}, colour, {0, 1}}};
+                const int idx[3] = {0, 1, 2};
+                list.Add(tex, tri, 3, idx, 3);
+            }
+            auto frame = DrawAndRead();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(PixelIs(*frame, 5, 5, c.want, 3));
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, ClipRectLimitsOnlyItsOwnCommand) {
+    const Rect clip{4, 4, 6, 6};
+    AddRect(list, {0, 0, 16, 8}, Color::Rgb(0xff0000), nullptr, &clip);
+    AddRect(list, {0, 8, 16, 8}, Color::Rgb(0x0000ff));  // unclipped again
+    auto frame = DrawAndRead();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(CountPixels(*frame, {255, 0, 0}), 6 * 4);  // x 4..9, y 4..7
+    EXPECT_TRUE(PixelIs(*frame, 4, 4, {255, 0, 0}));
+    EXPECT_TRUE(PixelIs(*frame, 3, 5, {0, 0, 0}));
+    EXPECT_TRUE(PixelIs(*frame, 10, 5, {0, 0, 0}));
+    EXPECT_EQ(CountPixels(*frame, {0, 0, 255}), 16 * 8);
+}
+
+TEST_F(SdlRendererTest, EmptyClipRectDrawsNothing) {
+    for (const Rect clip : {Rect{4, 4, 0, 6}, Rect{4, 4, 6, 0}, Rect{4, 4, -2, 6}}) {
+        list.Clear();
+        AddRect(list, {0, 0, 16, 16}, Color::Rgb(0xff0000), nullptr, &clip);
+        auto frame = DrawAndRead();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(CountPixels(*frame, {255, 0, 0}), 0) << clip.w << " x " << clip.h;
+    }
+}
+
+TEST_F(SdlRendererTest, RadialFanFillsItsSweepOnly) {
+    // A fan from the top, clockwise through half a turn: the right half of a disc.
+    const Vec2 centre{8, 8};
+    const float radius = 7;
+    const int segments = 16;
+    std::vector<DrawVertex> vertices{{centre, Color::Rgb(0xffff00), {}}};
+    std::vector<int> indices;
+    for (int i = 0; i <= segments; ++i) {
+        const float angle = 3.14159265f * static_cast<float>(i) / segments;
+        vertices.push_back(
+            {{centre.x + radius * std::sin(angle), centre.y - radius * std::cos(angle)},
+             Color::Rgb(0xffff00),
+             {}});
+        if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+    }
+    list.Add(nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+             static_cast<int>(indices.size()));
+    auto frame = DrawAndRead();
+    ASSERT_NE(frame, nullptr);
+    for (const Vec2 p : {Vec2{12, 8}, Vec2{9, 3}, Vec2{9, 13}, Vec2{13, 6}})
+        EXPECT_TRUE(PixelIs(*frame, int(p.x), int(p.y), {255, 255, 0}));
+    for (const Vec2 p : {Vec2{4, 8}, Vec2{6, 3}, Vec2{6, 13}, Vec2{15, 0}, Vec2{15, 15}})
+        EXPECT_TRUE(PixelIs(*frame, int(p.x), int(p.y), {0, 0, 0}));
+    // The software rasterizer snaps vertices to whole pixels, so the edge is only roughly round.
+    const double halfDisc = 3.14159 * radius * radius / 2;
+    const int filled = CountPixels(*frame, {255, 255, 0});
+    EXPECT_GT(filled, 0.75 * halfDisc);
+    EXPECT_LT(filled, 1.15 * halfDisc);
+}
+
+TEST_F(SdlRendererTest, TextureIsUploadedAgainOnlyWhenItsVersionChanges) {
+    auto tex = SolidTexture(2, 2, Color::Rgb(0xff0000));
+    AddRect(list, {0, 0, 16, 16}, Color::White(), tex);
+    auto frame = DrawAndRead();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(PixelIs(*frame, 8, 8, {255, 0, 0}));
+
+    // Pixels changed without a new version: the uploaded copy is drawn.
+    for (std::size_t i = 0; i < tex->rgba.size(); i += 4) tex->rgba[i] = 0, tex->rgba[i + 1] = 255;
+    frame = DrawAndRead();
+    EXPECT_TRUE(PixelIs(*frame, 8, 8, {255, 0, 0}));
+
+    tex->Touch();
+    frame = DrawAndRead();
+    EXPECT_TRUE(PixelIs(*frame, 8, 8, {0, 255, 0}));
+
+    // A new size with a new version is uploaded too.
+    tex->width = tex->height = 4;
+    tex->rgba.assign(4 * 4 * 4, 0);
+    tex->Clear(Color::Rgb(0x0000ff));
+    frame = DrawAndRead();
+    EXPECT_TRUE(PixelIs(*frame, 8, 8, {0, 0, 255}));
+    EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
+}
+
+TEST_F(SdlRendererTest, UploadsOfDeadTexturesAreDropped) {
+    auto kept = SolidTexture(1, 1, Color::Rgb(0xff0000));
+    AddRect(list, {0, 0, 8, 8}, Color::White(), kept);
+    AddRect(list, {8, 8, 8, 8}, Color::White(), SolidTexture(1, 1, Color::Rgb(0x00ff00)));
+    renderer->Draw(list);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 2u);
+
+    list.Clear();  // the list held the only reference to the green texture
+    AddRect(list, {0, 0, 8, 8}, Color::White(), kept);
+    renderer->Draw(list);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
+}
+
+TEST_F(SdlRendererTest, TextureWithBrokenPixelDataIsSkippedWithOneErrorLine) {
+    LogCapture log;
+    auto broken = Texture::Create(4, 4, "broken");
+    broken->rgba.resize(3);
+    AddRect(list, {0, 0, 16, 16}, Color::White(), broken);
+    AddRect(list, {0, 0, 4, 4}, Color::Rgb(0xff0000));
+    auto frame = DrawAndRead();
+    renderer->Draw(list);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(PixelIs(*frame, 8, 8, {0, 0, 0}));
+    EXPECT_TRUE(PixelIs(*frame, 1, 1, {255, 0, 0}));
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.HasError("'broken'"));
+}
+
+TEST_F(SdlRendererTest, SavedPngLoadsBackWithTheSamePixels) {
+    test::TempFolder folder;
+    list.clearColor = Color::Rgb(0x204060);
+    AddRect(list, {2, 3, 9, 5}, Color{1, 0.5f, 0, 0.75f});
+    auto frame = DrawAndRead();
+    ASSERT_NE(frame, nullptr);
+    const std::string file = folder.path() + "/shot.png";
+    ASSERT_TRUE(renderer->SavePng(file));
+    auto loaded = DecodeImageFile(file, nullptr);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->width, kSize);
+    EXPECT_EQ(loaded->height, kSize);
+    EXPECT_EQ(loaded->rgba, frame->rgba);
+}
+
+TEST_F(SdlRendererTest, SavingToAnUnwritablePathFailsNamingIt) {
+    test::TempFolder folder;
+    AddRect(list, {0, 0, 4, 4}, Color::White());
+    renderer->Draw(list);
+    for (const std::string& file :
+         {folder.path() + "/no/such/folder/shot.png", folder.path()}) {  // a folder itself
+        SCOPED_TRACE(file);
+        LogCapture log;
+        EXPECT_FALSE(renderer->SavePng(file));
+        EXPECT_TRUE(log.HasError(file));
+    }
+}
+
+TEST(SdlRendererHeadless, RefusesABadSize) {
+    LogCapture log;
+    EXPECT_EQ(SdlRenderer::CreateHeadless(0, 10), nullptr);
+    EXPECT_TRUE(log.HasError("bad size"));
+}
+
+}  // namespace
+}  // namespace qw

@@ -1,0 +1,319 @@
+// VideoClip and VideoPlayer on a tiny clip written by each test: three 4x4 frames of one
+// colour each (red, green, blue) held 1, 2 and 1 slots at 10 fps, so the clip lasts 0.4 s.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/resources.hpp"
+#include "engine/audio/recording_audio.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "engine/video/render_texture.hpp"
+#include "engine/video/video_clip.hpp"
+#include "engine/video/video_player.hpp"
+#include "tests/support/media_fixtures.hpp"
+
+namespace qw {
+namespace {
+
+constexpr std::uint32_t kRed = 0xff0000ff, kGreen = 0x00ff00ff, kBlue = 0x0000ffff,
+                        kWhite = 0xffffffff;
+
+std::uint32_t PixelOf(Texture& t, int x = 0, int y = 0) {
+    const std::uint8_t* p = t.Pixel(x, y);
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+class VideoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::WritePng(dir.File("comic/1/a.png"), 4, 4, kRed);
+        test::WritePng(dir.File("comic/1/b.png"), 4, 4, kGreen);
+        test::WritePng(dir.File("comic/1/c.png"), 4, 4, kBlue);
+        test::WriteText(dir.File("comic/1.clip.json"), R"({
+            "fps": 10, "width": 4, "height": 4,
+            "frames": [{"image": "1/a.png"}, {"image": "1/b.png", "hold": 2},
+                       {"image": "1/c.png", "hold": 1}],
+            "sound": "sound/comic"})");
+        clip = VideoClip::Load(resources, "comic/1");
+        ASSERT_NE(clip, nullptr);
+        player = world.CreateObject("comic")->AddComponent<VideoPlayer>();
+        player->targetTexture = target;
+        player->SetClip(clip);
+    }
+
+    void Run(double seconds, float dt = 0.05f) {
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / dt)); i < n; ++i) world.Step(dt);
+    }
+
+    test::TempFolder dir;
+    Resources resources{{dir.path()}};
+    RecordingAudio audio;
+    World world;
+    std::shared_ptr<VideoClip> clip;
+    VideoPlayer* player = nullptr;
+    std::shared_ptr<Texture> target = Texture::Create(4, 4, "video");
+};
+
+TEST_F(VideoTest, ClipReadsItsFramesHoldsAndSound) {
+    EXPECT_EQ(clip->slotCount(), 4);
+    EXPECT_DOUBLE_EQ(clip->duration(), 0.4);
+    EXPECT_EQ(clip->sound(), "sound/comic");
+    ASSERT_EQ(clip->frames().size(), 3u);
+    EXPECT_EQ(clip->frames()[1].hold, 2);
+    EXPECT_EQ(clip->frames()[0].hold, 1);
+    struct {
+        double t;
+        int frame;
+    } cases[] = {{-1, 0}, {0, 0}, {0.0999, 0}, {0.1, 1}, {0.2, 1}, {0.3, 2}, {0.4, 2}, {9, 2}};
+    for (const auto& c : cases) EXPECT_EQ(clip->FrameAt(c.t), c.frame) << "t=" << c.t;
+}
+
+TEST_F(VideoTest, ShowsTheFrameOfThePlaybackTime) {
+    struct Sample {
+        double after;  // seconds of play since the previous sample
+        int frame;
+        std::uint32_t colour;
+    } samples[] = {{0, 0, kRed},      {0.05, 0, kRed},  {0.05, 1, kGreen},
+                   {0.15, 1, kGreen}, {0.05, 2, kBlue}, {0.05, 2, kBlue}};
+    player->Play();
+    double at = 0;
+    for (const auto& s : samples) {
+        Run(s.after);
+        at += s.after;
+        SCOPED_TRACE("t=" + std::to_string(at));
+        EXPECT_TRUE(player->isPlaying());
+        EXPECT_NEAR(player->time(), at, 1e-5);
+        EXPECT_EQ(player->frame(), s.frame);
+        EXPECT_EQ(PixelOf(*target), s.colour);
+    }
+}
+
+TEST_F(VideoTest, TargetIsRedrawnOnlyWhenTheFrameChangesAndScaledToItsSize) {
+    auto big = Texture::Create(8, 6);
+    player->targetTexture = big;
+    player->Play();
+    const auto afterFirst = big->version;
+    EXPECT_GT(afterFirst, 0u);
+    EXPECT_EQ(PixelOf(*big, 7, 5), kRed);
+    Run(0.05);
+    EXPECT_EQ(big->version, afterFirst);
+    Run(0.05);
+    EXPECT_GT(big->version, afterFirst);
+    EXPECT_EQ(PixelOf(*big, 0, 0), kGreen);
+    EXPECT_EQ(PixelOf(*big, 7, 5), kGreen);
+}
+
+TEST_F(VideoTest, EndOfClipIsRaisedOncePerPass) {
+    struct Case {
+        const char* name;
+        bool looping;
+        double seconds;
+        float dt;
+        int raised;
+        bool playing;
+        double time;
+        std::uint32_t colour;
+    } cases[] = {
+        {"plays to the end and stops", false, 1.0, 0.05f, 1, false, 0.4, kBlue},
+        {"one big step over the end", false, 1.0, 1.0f, 1, false, 0.4, kBlue},
+        {"looping passes twice", true, 1.0, 0.05f, 2, true, 0.2, kGreen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int raised = 0;
+        VideoPlayer* seen = nullptr;
+        player->SetClip(clip);
+        player->isLooping = c.looping;
+        const EventToken token = player->loopPointReached.Add([&](VideoPlayer* p) {
+            ++raised;
+            seen = p;
+        });
+        player->Play();
+        Run(c.seconds, c.dt);
+        EXPECT_EQ(raised, c.raised);
+        EXPECT_EQ(seen, player);
+        EXPECT_EQ(player->isPlaying(), c.playing);
+        EXPECT_NEAR(player->time(), c.time, 1e-5);
+        EXPECT_EQ(PixelOf(*target), c.colour);
+        player->loopPointReached.Remove(token);
+    }
+}
+
+TEST_F(VideoTest, StopRewindsAndPlayAfterTheEndStartsOver) {
+    player->Play();
+    Run(0.2);
+    player->Stop();
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->time(), 0);
+    EXPECT_EQ(PixelOf(*target), kGreen);  // the target keeps the last frame shown
+    Run(0.2);
+    EXPECT_EQ(player->time(), 0);
+    player->Play();
+    EXPECT_EQ(PixelOf(*target), kRed);
+
+    Run(0.5);
+    ASSERT_FALSE(player->isPlaying());
+    player->Play();
+    EXPECT_EQ(player->time(), 0);
+    EXPECT_EQ(PixelOf(*target), kRed);
+
+    player->Pause();
+    Run(0.2);
+    EXPECT_EQ(player->time(), 0);
+    player->SetTime(0.35);
+    EXPECT_EQ(PixelOf(*target), kBlue);
+}
+
+TEST_F(VideoTest, RewindOntoAClearedTargetDrawsTheFrameAgain) {
+    player->Play();  // frame 0 is showing
+    ClearRenderTexture(*target);
+    EXPECT_EQ(PixelOf(*target), 0u);
+    player->SetTime(0);
+    EXPECT_EQ(PixelOf(*target), kRed);
+}
+
+TEST_F(VideoTest, FramesAreDecodedOnlyWhenReachedAndFewAreKept) {
+    EXPECT_EQ(clip->decodeCount(), 0);
+    // Changing a frame's file before it is reached changes what is shown.
+    test::WritePng(dir.File("comic/1/c.png"), 4, 4, kWhite);
+    player->Play();
+    EXPECT_EQ(clip->decodeCount(), 1);
+    EXPECT_TRUE(clip->IsDecoded(0));
+    EXPECT_FALSE(clip->IsDecoded(1));
+    EXPECT_FALSE(clip->IsDecoded(2));
+    Run(0.3);
+    EXPECT_EQ(PixelOf(*target), kWhite);
+    EXPECT_EQ(clip->decodeCount(), 3);
+
+    // A longer clip keeps only the most recent few decoded.
+    std::string frames;
+    for (int i = 0; i < 6; ++i) {
+        test::WritePng(dir.File("long/" + std::to_string(i) + ".png"), 4, 4, kRed);
+        frames +=
+            std::string(i ? "," : "") + R"({"image": "long/)" + std::to_string(i) + R"(.png"})";
+    }
+    test::WriteText(dir.File("long.clip.json"),
+                    R"({"fps": 10, "width": 4, "height": 4, "frames": [)" + frames + "]}");
+    auto longClip = VideoClip::Load(resources, "long");
+    ASSERT_NE(longClip, nullptr);
+    player->SetClip(longClip);
+    player->Play();
+    Run(0.6);
+    int kept = 0;
+    for (int i = 0; i < 6; ++i) kept += longClip->IsDecoded(i) ? 1 : 0;
+    EXPECT_EQ(longClip->decodeCount(), 6);
+    EXPECT_EQ(kept, static_cast<int>(VideoClip::kCachedFrames));
+    EXPECT_TRUE(longClip->IsDecoded(5));
+}
+
+TEST_F(VideoTest, FrameThatCannotBeDecodedIsReportedAndTheLastFrameStays) {
+    LogCapture log;
+    test::WriteText(dir.File("comic/1/b.png"), "not a png");
+    player->Play();
+    Run(0.25);
+    EXPECT_EQ(PixelOf(*target), kRed);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.HasError("comic/1.clip.json")) << log.errors()[0];
+    EXPECT_TRUE(log.HasError("frames[1].image")) << log.errors()[0];
+    EXPECT_TRUE(log.HasError("comic/1/b.png")) << log.errors()[0];
+    Run(0.1);
+    EXPECT_EQ(PixelOf(*target), kBlue);
+}
+
+TEST_F(VideoTest, BadClipFilesAreRefusedNamingFileAndField) {
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* fragment;
+    } cases[] = {
+        {"not JSON", R"({"fps": 10, )", "not valid JSON"},
+        {"not an object", "[1, 2]", "JSON object"},
+        {"no fps", R"({"width": 4, "height": 4, "frames": [{"image": "1/a.png"}]})", "\"fps\""},
+        {"zero width", R"({"fps": 10, "width": 0, "height": 4, "frames": [{"image": "1/a.png"}]})",
+         "\"width\""},
+        {"no height", R"({"fps": 10, "width": 4, "frames": [{"image": "1/a.png"}]})", "\"height\""},
+        {"no frames", R"({"fps": 10, "width": 4, "height": 4, "frames": []})", "\"frames\""},
+        {"frame without image", R"({"fps": 10, "width": 4, "height": 4, "frames": [{"hold": 2}]})",
+         "frames[0].image"},
+        {"missing frame file",
+         R"({"fps": 10, "width": 4, "height": 4,
+             "frames": [{"image": "1/a.png"}, {"image": "1/gone.png"}]})",
+         "frames[1].image: no such file"},
+        {"frame outside the folder",
+         R"({"fps": 10, "width": 4, "height": 4, "frames": [{"image": "../x.png"}]})",
+         "frames[0].image"},
+        {"zero hold",
+         R"({"fps": 10, "width": 4, "height": 4, "frames": [{"image": "1/a.png", "hold": 0}]})",
+         "frames[0].hold"},
+        {"sound not a path",
+         R"({"fps": 10, "width": 4, "height": 4, "frames": [{"image": "1/a.png"}], "sound": 3})",
+         "\"sound\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteText(dir.File("comic/bad.clip.json"), c.json);
+        LogCapture log;
+        EXPECT_EQ(VideoClip::Load(resources, "comic/bad"), nullptr);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_TRUE(log.HasError("comic/bad.clip.json")) << log.errors()[0];
+        EXPECT_TRUE(log.HasError(c.fragment)) << log.errors()[0];
+    }
+}
+
+TEST_F(VideoTest, MissingClipIsQuiet) {
+    LogCapture log;
+    EXPECT_EQ(VideoClip::Load(resources, "comic/7"), nullptr);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(VideoTest, WithoutAClipNothingPlays) {
+    player->SetClip(nullptr);
+    player->Play();
+    player->SetTime(0.2);
+    Run(0.1);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->frame(), -1);
+    EXPECT_EQ(target->version, 0u);
+}
+
+TEST_F(VideoTest, SoundFollowsPlayback) {
+    world.SetService<Audio>(&audio);
+    using Kind = RecordingAudio::CallKind;
+    player->Play();
+    ASSERT_EQ(audio.calls().size(), 1u);
+    EXPECT_EQ(audio.calls()[0].kind, Kind::StartSound);
+    EXPECT_EQ(audio.calls()[0].clip, "sound/comic");
+    EXPECT_EQ(audio.calls()[0].startSeconds, 0);
+    const SoundId first = audio.calls()[0].id;
+
+    Run(0.1);
+    player->SetTime(0.25);  // the sound jumps with the pictures
+    EXPECT_FALSE(audio.IsSoundPlaying(first));
+    EXPECT_FLOAT_EQ(audio.calls().back().startSeconds, 0.25f);
+    const SoundId second = audio.calls().back().id;
+    EXPECT_TRUE(audio.IsSoundPlaying(second));
+
+    player->gameObject().SetActive(false);  // hidden: sound stops, time holds
+    EXPECT_FALSE(audio.IsSoundPlaying(second));
+    Run(0.1);
+    EXPECT_NEAR(player->time(), 0.25, 1e-6);
+    player->gameObject().SetActive(true);
+    EXPECT_TRUE(audio.IsSoundPlaying(audio.calls().back().id));
+    EXPECT_FLOAT_EQ(audio.calls().back().startSeconds, 0.25f);
+
+    Run(0.5);  // the end stops it
+    EXPECT_FALSE(audio.IsSoundPlaying(audio.calls().back().id));
+    EXPECT_EQ(audio.calls().back().kind, Kind::StopSound);
+
+    player->Play();
+    player->Pause();
+    EXPECT_EQ(audio.calls().back().kind, Kind::StopSound);
+}
+
+}  // namespace
+}  // namespace qw
