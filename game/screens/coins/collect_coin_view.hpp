@@ -10,8 +10,8 @@
 // flight first (its counter jumps to the balance and its end callback runs).
 #include <functional>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
-#include "engine/media/audio_clip.hpp"
 
 namespace qw::game {
 
