@@ -41,8 +41,8 @@ bool WriteFileDurably(const std::string& path, std::string_view bytes, std::stri
     std::string temp = path + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = "creating a temporary file for '" + path + "' failed (" + std::strerror(errno) +
-                ")";
+        error =
+            "creating a temporary file for '" + path + "' failed (" + std::strerror(errno) + ")";
         return false;
     }
     const char* step = nullptr;

@@ -239,9 +239,8 @@ std::uint64_t EventQueue::LastSeqIn(const std::string& path, std::uint64_t first
     std::string text, error;
     if (!ReadWhole(path, text, error)) throw AnalyticsError(error);
     std::uint64_t last = firstSeq - 1;
-    ForEachCompleteLine(text, [&](std::string_view line, int) {
-        last = std::max(last, SeqOfLine(line));
-    });
+    ForEachCompleteLine(
+        text, [&](std::string_view line, int) { last = std::max(last, SeqOfLine(line)); });
     return last;
 }
 
@@ -258,8 +257,8 @@ EventQueue::SegmentPtr EventQueue::StartSegment(std::uint64_t firstSeq) {
     segment->path = SegmentPath(firstSeq);
     segment->fd = ::open(segment->path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (segment->fd < 0)
-        throw AnalyticsError("opening the analytics queue file '" + segment->path +
-                             "' failed (" + ErrnoText(errno) + ")");
+        throw AnalyticsError("opening the analytics queue file '" + segment->path + "' failed (" +
+                             ErrnoText(errno) + ")");
     struct stat st {};
     if (::fstat(segment->fd, &st) == 0) segment->size = static_cast<std::size_t>(st.st_size);
     return segment;
@@ -296,8 +295,7 @@ std::uint64_t EventQueue::Append(std::string_view service, std::string_view even
                     active_.reset();
                     lastSeq_ = seq;
                 }
-                throw AnalyticsError("writing to the analytics queue file '" + path +
-                                     "' failed (" +
+                throw AnalyticsError("writing to the analytics queue file '" + path + "' failed (" +
                                      ErrnoText(failure) + ")");
             }
             written += static_cast<std::size_t>(n);
@@ -404,8 +402,7 @@ void EventQueue::RemoveFiles(const std::vector<std::uint64_t>& removable) {
     for (std::uint64_t first : removable) {
         const std::string path = SegmentPath(first);
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-            Report("removing the accepted events '" + path + "' failed (" + ErrnoText(errno) +
-                   ")");
+            Report("removing the accepted events '" + path + "' failed (" + ErrnoText(errno) + ")");
         Step("accept:segment-removed");
     }
     if (!removable.empty()) {

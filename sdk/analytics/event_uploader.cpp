@@ -95,9 +95,9 @@ void EventUploader::Run() {
             continue;
         }
         lock.unlock();
-        const HttpAnswer answer = poster_.PostJson(
-            options_.collectorUrl, BatchBody(options_.installId, events),
-            options_.requestTimeout, stop_);
+        const HttpAnswer answer =
+            poster_.PostJson(options_.collectorUrl, BatchBody(options_.installId, events),
+                             options_.requestTimeout, stop_);
         lock.lock();
         if (stop_) break;
 

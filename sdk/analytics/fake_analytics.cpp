@@ -99,10 +99,9 @@ void FakeAnalytics::Progression::Initialize() {
 void FakeAnalytics::Progression::AddProgressionEvent(ProgressionStatus status,
                                                      std::string_view progression01,
                                                      std::string_view progression02) {
-    fake_.Record(kProgressionServiceName, "AddProgressionEvent " +
-                                              std::string(ProgressionStatusName(status)) + " {" +
-                                              std::string(progression01) + ", " +
-                                              std::string(progression02) + "}");
+    fake_.Record(kProgressionServiceName,
+                 "AddProgressionEvent " + std::string(ProgressionStatusName(status)) + " {" +
+                     std::string(progression01) + ", " + std::string(progression02) + "}");
 }
 
 void FakeAnalytics::Progression::AddDesignEvent(std::string_view eventId) {

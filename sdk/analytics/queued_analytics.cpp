@@ -62,11 +62,11 @@ QueuedAnalytics::QueuedAnalytics(QueuedAnalyticsOptions options, const Clock& cl
     options.upload.collectorUrl = options.collectorUrl;
     options.upload.installId = installId_;
     poster_ = std::make_unique<CurlHttpPoster>();
-    uploader_ = std::make_unique<EventUploader>(
-        queue_, *poster_, std::move(options.upload),
-        [post = post_](LogLevel level, const std::string& line) {
-            LogOnMainThread(post, level, line);
-        });
+    uploader_ =
+        std::make_unique<EventUploader>(queue_, *poster_, std::move(options.upload),
+                                        [post = post_](LogLevel level, const std::string& line) {
+                                            LogOnMainThread(post, level, line);
+                                        });
 }
 
 QueuedAnalytics::~QueuedAnalytics() {
@@ -85,13 +85,13 @@ std::string QueuedAnalytics::LoadInstallId() {
         const std::string aside = path + ".damaged";
         std::rename(path.c_str(), aside.c_str());
         LogOnMainThread(post_, LogLevel::Error,
-                        "the analytics install id '" + path +
-                            "' is damaged; it is kept as '" + aside + "' and a new one is made");
+                        "the analytics install id '" + path + "' is damaged; it is kept as '" +
+                            aside + "' and a new one is made");
     }
     if (!WriteFileDurably(path, id + "\n", error))
-        LogOnMainThread(post_, LogLevel::Error,
-                        "storing the analytics install id failed: " + error +
-                            "; this run uses one of its own");
+        LogOnMainThread(
+            post_, LogLevel::Error,
+            "storing the analytics install id failed: " + error + "; this run uses one of its own");
     return id;
 }
 

@@ -24,8 +24,8 @@ int ListeningSocket(int port, int& boundPort) {
     if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd, 16) != 0) {
         ::close(fd);
-        throw std::runtime_error("binding 127.0.0.1:" + std::to_string(port) + " failed: " +
-                                 std::strerror(errno));
+        throw std::runtime_error("binding 127.0.0.1:" + std::to_string(port) +
+                                 " failed: " + std::strerror(errno));
     }
     socklen_t size = sizeof address;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
