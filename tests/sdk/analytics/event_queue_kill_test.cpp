@@ -11,8 +11,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
-#include <set>
+#include <stdexcept>
 
 #include "engine/core/log.hpp"
 #include "sdk/analytics/event_queue.hpp"
@@ -62,6 +63,38 @@ void Tell(int pipe, std::uint64_t value) {
     if (::write(pipe, &value, sizeof value) != sizeof value) ::_exit(4);
 }
 
+// How a child process ended and what it told through its pipe.
+struct ChildRun {
+    int status = 0;
+    std::vector<std::uint64_t> told;
+};
+
+// Runs body(pipe) in a child process, which must not return; kills it after killAfterMicros
+// when that is not negative; waits for its end.
+ChildRun RunChild(const std::function<void(int pipe)>& body, long killAfterMicros = -1) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error("fork failed");
+    if (child == 0) {
+        ::close(ends[0]);
+        body(ends[1]);
+        ::_exit(6);
+    }
+    ::close(ends[1]);
+    if (killAfterMicros >= 0) {
+        const timespec delay{0, killAfterMicros * 1000};
+        ::nanosleep(&delay, nullptr);
+        ::kill(child, SIGKILL);
+    }
+    ChildRun run;
+    ::waitpid(child, &run.status, 0);
+    for (std::uint64_t value; ::read(ends[0], &value, sizeof value) == sizeof value;)
+        run.told.push_back(value);
+    ::close(ends[0]);
+    return run;
+}
+
 [[noreturn]] void RunWriter(const std::string& folder, const KillCase& c, int pipe) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     Log::SetSink([](LogLevel, std::string_view) {});
@@ -98,28 +131,17 @@ TEST_P(EventQueueKillTest, ReopeningFindsEveryReturnedEventOnceAndNothingHalfWri
     TempFolder dir;
     const std::string folder = dir.File("analytics");
 
-    int ends[2];
-    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ends[0]);
-        RunWriter(folder, c, ends[1]);
-    }
-    ::close(ends[1]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the writer was not killed at " << c.name << " (status " << status << ")";
+    const ChildRun run = RunChild([&](int pipe) { RunWriter(folder, c, pipe); });
+    ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
+        << "the writer was not killed at " << c.name << " (status " << run.status << ")";
     std::vector<std::uint64_t> returned;
     bool acceptReturned = false;
-    for (std::uint64_t value; ::read(ends[0], &value, sizeof value) == sizeof value;) {
+    for (std::uint64_t value : run.told) {
         if (value == kAcceptReturned)
             acceptReturned = true;
         else
             returned.push_back(value);
     }
-    ::close(ends[0]);
     EXPECT_FALSE(acceptReturned);
 
     LogCapture log;
@@ -184,24 +206,9 @@ TEST(EventQueueKillSoakTest, KillsAtRandomMomentsNeverLoseAReturnedEventNorLeave
     std::uint64_t highest = 0;
     int cutWrites = 0;
     for (int round = 0; round < 25; ++round) {
-        int ends[2];
-        ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ends[0]);
-            AppendForever(folder, ends[1]);
-        }
-        ::close(ends[1]);
-        const timespec delay{0, delayMicros(random) * 1000};
-        ::nanosleep(&delay, nullptr);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        std::uint64_t lastReturned = highest;
-        for (std::uint64_t value; ::read(ends[0], &value, sizeof value) == sizeof value;)
-            lastReturned = value;
-        ::close(ends[0]);
+        const long micros = delayMicros(random);
+        const ChildRun run = RunChild([&](int pipe) { AppendForever(folder, pipe); }, micros);
+        const std::uint64_t lastReturned = run.told.empty() ? highest : run.told.back();
 
         LogCapture log;
         FakeClock clock;
