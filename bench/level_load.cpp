@@ -20,10 +20,10 @@
 #include "engine/ui/ui_animation_bindings.hpp"
 #include "engine/ui/ui_renderer.hpp"
 #include "game/app/game_mgr.hpp"
+#include "game/app/main_scene.hpp"
 #include "game/content/content_components.hpp"
 #include "game/content/player_data.hpp"
 #include "game/level/level.hpp"
-#include "game/scene/main_scene.hpp"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "game/level/level.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/screens/base_panel.hpp"
-#include "game/screens/ui_cloud_panel.hpp"
-#include "game/screens/ui_comic_panel.hpp"
-#include "game/screens/ui_complete_level_panel.hpp"
+#include "game/screens/cloud/ui_cloud_panel.hpp"
+#include "game/screens/comic/ui_comic_panel.hpp"
+#include "game/screens/complete_level/ui_complete_level_panel.hpp"
 #include "game/screens/ui_manager.hpp"
 
 namespace qw::game {

@@ -5,12 +5,12 @@
 #include "engine/core/world.hpp"
 #include "game/content/player_data.hpp"
 #include "game/level/level.hpp"
-#include "game/screens/ui_cloud_panel.hpp"
-#include "game/screens/ui_comic_panel.hpp"
-#include "game/screens/ui_complete_level_panel.hpp"
-#include "game/screens/ui_game_panel.hpp"
+#include "game/screens/cloud/ui_cloud_panel.hpp"
+#include "game/screens/comic/ui_comic_panel.hpp"
+#include "game/screens/complete_level/ui_complete_level_panel.hpp"
+#include "game/screens/in_level/ui_game_panel.hpp"
+#include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
-#include "game/screens/ui_times_up_panel.hpp"
 
 namespace qw::game {
 

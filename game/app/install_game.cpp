@@ -3,11 +3,11 @@
 #include "engine/assets/resources.hpp"
 #include "engine/automation/automation_registry.hpp"
 #include "engine/core/world.hpp"
+#include "game/app/boot_scene.hpp"
 #include "game/app/game_automation.hpp"
 #include "game/app/launcher.hpp"
+#include "game/app/main_scene.hpp"
 #include "game/content/content_components.hpp"
-#include "game/scene/boot_scene.hpp"
-#include "game/scene/main_scene.hpp"
 
 namespace qw::game {
 

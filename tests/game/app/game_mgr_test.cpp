@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/app/main_scene.hpp"
 #include "game/content/content_components.hpp"
 #include "game/level/level.hpp"
-#include "game/scene/main_scene.hpp"
-#include "game/screens/ui_complete_level_panel.hpp"
-#include "game/screens/ui_game_panel.hpp"
+#include "game/screens/complete_level/ui_complete_level_panel.hpp"
+#include "game/screens/in_level/ui_game_panel.hpp"
+#include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
-#include "game/screens/ui_times_up_panel.hpp"
 #include "tests/game/level/level_fixture.hpp"
 
 namespace qw::game::test {

@@ -28,9 +28,9 @@
 #include "game/level/found_view.hpp"
 #include "game/level/hint_button.hpp"
 #include "game/level/level.hpp"
+#include "game/level/level_template.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/level/timer_view.hpp"
-#include "game/scene/level_template.hpp"
 #include "tests/engine/assets/tiny_png.hpp"
 #include "tests/support/temp_folder.hpp"
 

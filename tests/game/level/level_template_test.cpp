@@ -1,6 +1,6 @@
 // The real level template: its layout on the portrait canvas, the hint button widget, and a
 // level played to completion through real taps at the hotspots' screen positions.
-#include "game/scene/level_template.hpp"
+#include "game/level/level_template.hpp"
 
 #include <gtest/gtest.h>
 

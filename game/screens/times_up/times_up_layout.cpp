@@ -1,9 +1,9 @@
-#include "game/scene/screen_times_up.hpp"
+#include "game/screens/times_up/times_up_layout.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
-#include "game/scene/screen_dialog.hpp"
-#include "game/screens/ui_times_up_panel.hpp"
+#include "game/screens/dialog_layout.hpp"
+#include "game/screens/times_up/ui_times_up_panel.hpp"
 
 namespace qw::game {
 

@@ -1,4 +1,4 @@
-#include "game/scene/screen_widgets.hpp"
+#include "game/widgets/screen_widgets.hpp"
 
 #include <memory>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "game/screens/video_letterbox.hpp"
+#include "game/screens/comic/video_letterbox.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/rect_transform.hpp"

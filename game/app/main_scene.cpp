@@ -1,4 +1,4 @@
-#include "game/scene/main_scene.hpp"
+#include "game/app/main_scene.hpp"
 
 #include "engine/assets/resources.hpp"
 #include "engine/audio/audio.hpp"
@@ -14,13 +14,13 @@
 #include "game/effects/audio_manager.hpp"
 #include "game/level/hint_button.hpp"
 #include "game/level/level.hpp"
-#include "game/scene/level_template.hpp"
-#include "game/scene/screen_registry.hpp"
-#include "game/scene/screen_widgets.hpp"
-#include "game/screens/ui_complete_level_panel.hpp"
-#include "game/screens/ui_game_panel.hpp"
+#include "game/level/level_template.hpp"
+#include "game/screens/complete_level/ui_complete_level_panel.hpp"
+#include "game/screens/in_level/ui_game_panel.hpp"
+#include "game/screens/screen_registry.hpp"
+#include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
-#include "game/screens/ui_times_up_panel.hpp"
+#include "game/widgets/screen_widgets.hpp"
 
 namespace qw::game {
 namespace {

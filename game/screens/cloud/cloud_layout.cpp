@@ -1,4 +1,4 @@
-#include "game/scene/screen_cloud.hpp"
+#include "game/screens/cloud/cloud_layout.hpp"
 
 #include <string>
 #include <vector>
@@ -10,8 +10,8 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/scene/screen_widgets.hpp"
-#include "game/screens/ui_cloud_panel.hpp"
+#include "game/screens/cloud/ui_cloud_panel.hpp"
+#include "game/widgets/screen_widgets.hpp"
 
 namespace qw::game {
 

@@ -5,11 +5,11 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/level/level_pieces.hpp"
+#include "game/level/level_template.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/level/picture_touch.hpp"
-#include "game/scene/level_pieces.hpp"
-#include "game/scene/level_template.hpp"
-#include "game/scene/level_ui.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game::level_pieces {
 

@@ -1,9 +1,9 @@
-#include "game/scene/screen_complete_level.hpp"
+#include "game/screens/complete_level/complete_level_layout.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
-#include "game/scene/screen_dialog.hpp"
-#include "game/screens/ui_complete_level_panel.hpp"
+#include "game/screens/complete_level/ui_complete_level_panel.hpp"
+#include "game/screens/dialog_layout.hpp"
 
 namespace qw::game {
 

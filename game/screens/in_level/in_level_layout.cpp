@@ -1,11 +1,11 @@
-#include "game/scene/screen_game.hpp"
+#include "game/screens/in_level/in_level_layout.hpp"
 
 #include <utility>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
-#include "game/scene/screen_widgets.hpp"
+#include "game/widgets/screen_widgets.hpp"
 
 namespace qw::game {
 

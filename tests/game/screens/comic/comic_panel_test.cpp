@@ -14,8 +14,8 @@
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/video/video_player.hpp"
-#include "game/scene/screen_comic.hpp"
-#include "game/screens/ui_comic_panel.hpp"
+#include "game/screens/comic/comic_layout.hpp"
+#include "game/screens/comic/ui_comic_panel.hpp"
 #include "tests/game/screens/screen_scene.hpp"
 
 namespace qw::game::test {

@@ -1,4 +1,4 @@
-#include "game/scene/level_template.hpp"
+#include "game/level/level_template.hpp"
 
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
@@ -9,12 +9,12 @@
 #include "game/level/found_view.hpp"
 #include "game/level/hint_ani.hpp"
 #include "game/level/level.hpp"
+#include "game/level/level_pieces.hpp"
 #include "game/level/marks.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/level/picture_touch.hpp"
 #include "game/level/timer_view.hpp"
-#include "game/scene/level_pieces.hpp"
-#include "game/scene/level_ui.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 

@@ -12,10 +12,10 @@
 #include "game/level/clock_view.hpp"
 #include "game/level/found_view.hpp"
 #include "game/level/hint_button.hpp"
+#include "game/level/level_pieces.hpp"
+#include "game/level/level_template.hpp"
 #include "game/level/timer_view.hpp"
-#include "game/scene/level_pieces.hpp"
-#include "game/scene/level_template.hpp"
-#include "game/scene/level_ui.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 

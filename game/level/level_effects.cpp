@@ -9,10 +9,10 @@
 #include "game/level/collect_clue_ani.hpp"
 #include "game/level/hint_ani.hpp"
 #include "game/level/hint_button.hpp"
+#include "game/level/level_template.hpp"
 #include "game/level/marks.hpp"
 #include "game/level/picture_area.hpp"
-#include "game/scene/level_template.hpp"
-#include "game/scene/level_ui.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 

@@ -1,4 +1,4 @@
-#include "game/scene/level_ui.hpp"
+#include "game/widgets/widgets.hpp"
 
 #include <memory>
 

@@ -9,8 +9,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_raycaster.hpp"
-#include "game/scene/screen_cloud.hpp"
-#include "game/screens/ui_cloud_panel.hpp"
+#include "game/screens/cloud/cloud_layout.hpp"
+#include "game/screens/cloud/ui_cloud_panel.hpp"
 #include "tests/game/screens/screen_scene.hpp"
 
 namespace qw::game::test {

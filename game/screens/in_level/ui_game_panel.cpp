@@ -1,8 +1,8 @@
-#include "game/screens/ui_game_panel.hpp"
+#include "game/screens/in_level/ui_game_panel.hpp"
 
 #include "engine/ui/button.hpp"
+#include "game/screens/pause/ui_pause_panel.hpp"
 #include "game/screens/ui_manager.hpp"
-#include "game/screens/ui_pause_panel.hpp"
 
 namespace qw::game {
 

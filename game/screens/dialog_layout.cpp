@@ -1,4 +1,4 @@
-#include "game/scene/screen_dialog.hpp"
+#include "game/screens/dialog_layout.hpp"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/scene/screen_widgets.hpp"
+#include "game/widgets/screen_widgets.hpp"
 
 namespace qw::game {
 

@@ -1,4 +1,4 @@
-#include "game/scene/screen_comic.hpp"
+#include "game/screens/comic/comic_layout.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/texture.hpp"
@@ -7,9 +7,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/video/video_player.hpp"
-#include "game/scene/screen_widgets.hpp"
-#include "game/screens/ui_comic_panel.hpp"
-#include "game/screens/video_letterbox.hpp"
+#include "game/screens/comic/ui_comic_panel.hpp"
+#include "game/screens/comic/video_letterbox.hpp"
+#include "game/widgets/screen_widgets.hpp"
 
 namespace qw::game {
 

@@ -1,4 +1,4 @@
-#include "game/screens/ui_comic_panel.hpp"
+#include "game/screens/comic/ui_comic_panel.hpp"
 
 #include <memory>
 #include <utility>

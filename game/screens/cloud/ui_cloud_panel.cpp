@@ -1,4 +1,4 @@
-#include "game/screens/ui_cloud_panel.hpp"
+#include "game/screens/cloud/ui_cloud_panel.hpp"
 
 #include <utility>
 

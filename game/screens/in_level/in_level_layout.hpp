@@ -4,7 +4,7 @@
 // pictures below it.
 #include <functional>
 
-#include "game/screens/ui_game_panel.hpp"
+#include "game/screens/in_level/ui_game_panel.hpp"
 
 namespace qw {
 class GameObject;

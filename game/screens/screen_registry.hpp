@@ -4,7 +4,7 @@
 // under the canvas before the screens), the dialogs and lists, the ad loading screen, the
 // comic, and the cloud transition over everything. Every screen starts hidden except the
 // in-level screen, which the game manager hides when it starts.
-#include "game/scene/screen_game.hpp"
+#include "game/screens/in_level/in_level_layout.hpp"
 
 namespace qw {
 class GameObject;

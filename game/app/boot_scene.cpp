@@ -1,10 +1,10 @@
-#include "game/scene/boot_scene.hpp"
+#include "game/app/boot_scene.hpp"
 
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/app/launcher.hpp"
-#include "game/scene/screen_widgets.hpp"
+#include "game/widgets/screen_widgets.hpp"
 
 namespace qw::game {
 
