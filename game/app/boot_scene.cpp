@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/app/launcher.hpp"
-#include "game/widgets/screen_widgets.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 
@@ -13,18 +13,18 @@ void BuildBootScene(World& world) {
     GameObject& root = canvas->gameObject();
     root.AddComponent<Launcher>();
 
-    GameObject* bg = FullScreenBox(root, "background");
+    GameObject* bg = Filling(root, "background");
     AddImage(*bg, "ui/bg_wood");
-    GameObject* shade = FullScreenBox(root, "shade");
+    GameObject* shade = Filling(root, "shade");
     shade->AddComponent<Image>()->color = Color::Rgb(0x1d1410, 0.55f);
 
     GameObject* badge = PlacedBox(root, "magnifier", {0.5f, 0.5f}, {0, 260}, {360, 360});
     AddImage(*badge, "ui/magnifier");
 
     GameObject* titleBox = PlacedBox(root, "title", {0.5f, 0.5f}, {0, -40}, {1000, 160});
-    AddLabel(*titleBox, "text", "QUARRELWICK", 120, Color::Rgb(0xfbe9c8));
+    Label(*Filling(*titleBox, "text"), "QUARRELWICK", 120, Color::Rgb(0xfbe9c8));
     GameObject* tagBox = PlacedBox(root, "tagline", {0.5f, 0.5f}, {0, -150}, {1000, 80});
-    AddLabel(*tagBox, "text", "Every detail is a clue", 52, Color::Rgb(0xe8c58f));
+    Label(*Filling(*tagBox, "text"), "Every detail is a clue", 52, Color::Rgb(0xe8c58f));
 }
 
 }  // namespace qw::game

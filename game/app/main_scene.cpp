@@ -1,7 +1,6 @@
 #include "game/app/main_scene.hpp"
 
 #include "engine/assets/resources.hpp"
-#include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
@@ -20,15 +19,10 @@
 #include "game/screens/screen_registry.hpp"
 #include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
-#include "game/widgets/screen_widgets.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 namespace {
-
-AudioClipPtr LoadClip(World& world, const char* path) {
-    Audio* audio = world.service<Audio>();
-    return audio ? audio->Load(path) : nullptr;
-}
 
 void BuildBook(World& world) {
     GameObject* holder = world.CreateObject("GameData", nullptr, false);
@@ -49,13 +43,13 @@ void BuildAudio(World& world) {
     auto* mgr = obj->AddComponent<AudioManager>();
     auto* music = obj->AddComponent<AudioSource>();
     music->channel = AudioChannel::Music;
-    music->clip = LoadClip(world, "music/theme");
+    music->clip = Sound(*obj, "music/theme");
     music->loop = true;
     music->playOnShow = true;
     music->volume = 0.6f;
     mgr->sourceMusic = music;
     mgr->sourceSound = obj->AddComponent<AudioSource>();
-    mgr->clipTap = LoadClip(world, "sound/click");
+    mgr->clipTap = Sound(*obj, "sound/click");
     obj->SetActive(true);
 }
 
@@ -83,9 +77,9 @@ void BuildMainScene(World& world) {
 
     Canvas* canvas = Canvas::Create(world, "Canvas");
     GameObject& root = canvas->gameObject();
-    GameObject* bg = FullScreenBox(root, "background");
+    GameObject* bg = Filling(root, "background");
     AddImage(*bg, "ui/bg_wood");
-    GameObject* levelRoot = FullScreenBox(root, "levels");
+    GameObject* levelRoot = Filling(root, "levels");
 
     ScreenBuildOptions screens;
     screens.buildHintButton = [](GameObject& parent) { BuildHintButton(parent); };

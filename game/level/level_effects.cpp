@@ -16,8 +16,6 @@
 
 namespace qw::game {
 
-using namespace level_ui;
-
 namespace {
 
 void RootRect(GameObject& root, Vec2 size) {

@@ -19,8 +19,6 @@
 
 namespace qw::game {
 
-using namespace level_ui;
-
 namespace {
 
 constexpr float kTile = 512;

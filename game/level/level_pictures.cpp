@@ -13,8 +13,6 @@
 
 namespace qw::game::level_pieces {
 
-using namespace level_ui;
-
 namespace {
 
 constexpr float kFrameEdge = 8;

@@ -18,8 +18,6 @@
 
 namespace qw::game {
 
-using namespace level_ui;
-
 namespace {
 
 void BuildLevel(GameObject& root, const LevelTemplateOptions& options) {

@@ -15,7 +15,7 @@
 #include "game/screens/shop/ui_shop_panel.hpp"
 #include "game/screens/times_up/times_up_layout.hpp"
 #include "game/screens/ui_manager.hpp"
-#include "game/widgets/screen_widgets.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 
@@ -24,14 +24,14 @@ namespace {
 // A screen whose layout is still to come: its object, hidden, filling the screen.
 template <class T>
 void AddScreen(GameObject& root, const char* name) {
-    FullScreenBox(root, name, false)->AddComponent<T>();
+    Filling(root, name, false)->AddComponent<T>();
 }
 
 }  // namespace
 
 UIManager* BuildScreens(GameObject& canvasRoot, const ScreenBuildOptions& options) {
     // Built inactive and switched on at the end, so the hooks see the finished tree.
-    GameObject* root = FullScreenBox(canvasRoot, "UIManager", false);
+    GameObject* root = Filling(canvasRoot, "UIManager", false);
     auto* registry = root->AddComponent<UIManager>();
 
     BuildGameScreen(*root, options.buildHintButton, options.level);

@@ -1,21 +1,27 @@
 #include "game/widgets/widgets.hpp"
 
-#include <memory>
+#include <utility>
 
 #include "engine/assets/resources.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 
-namespace qw::game::level_ui {
+namespace qw::game {
 
-GameObject* Child(GameObject& parent, std::string name, Vec2 centre, Vec2 size, bool active) {
+namespace {
+
+constexpr Vec2 kRoundButtonSize{160, 160};
+constexpr Vec2 kIconSize{96, 96};
+
+}  // namespace
+
+GameObject* Filling(GameObject& parent, std::string name, bool active) {
     GameObject* obj = CreateUiObject(parent, std::move(name), false);
-    auto* rt = obj->GetComponent<RectTransform>();
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(centre);
+    FillParent(*obj);
     if (active) obj->SetActive(true);
     return obj;
 }
@@ -29,10 +35,22 @@ RectTransform& FillParent(GameObject& obj) {
     return *rt;
 }
 
-GameObject* Filling(GameObject& parent, std::string name, bool active) {
+GameObject* Child(GameObject& parent, std::string name, Vec2 centre, Vec2 size, bool active) {
     GameObject* obj = CreateUiObject(parent, std::move(name), false);
-    FillParent(*obj);
+    auto* rt = obj->GetComponent<RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(centre);
     if (active) obj->SetActive(true);
+    return obj;
+}
+
+GameObject* PlacedBox(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject* obj = CreateUiObject(parent, std::move(name));
+    auto* rt = obj->GetComponent<RectTransform>();
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
     return obj;
 }
 
@@ -44,6 +62,13 @@ SpritePtr Art(const GameObject& anyInWorld, std::string_view path) {
 AudioClipPtr Sound(const GameObject& anyInWorld, std::string_view path) {
     Audio* audio = anyInWorld.world().service<Audio>();
     return audio ? audio->Load(path) : nullptr;
+}
+
+Image* AddImage(GameObject& obj, std::string_view path, Image::Type type) {
+    auto* image = obj.AddComponent<Image>();
+    image->sprite = Art(obj, path);
+    image->type = type;
+    return image;
 }
 
 Image* Decor(GameObject& obj, SpritePtr sprite, Color color) {
@@ -65,4 +90,13 @@ Text* Label(GameObject& obj, std::string text, int fontSize, Color color, TextAn
     return label;
 }
 
-}  // namespace qw::game::level_ui
+Button* RoundIconButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position,
+                        std::string_view background, std::string_view icon) {
+    GameObject* obj = PlacedBox(parent, std::move(name), anchor, position, kRoundButtonSize);
+    AddImage(*obj, background);
+    GameObject* glyph = PlacedBox(*obj, "icon", {0.5f, 0.5f}, {0, 0}, kIconSize);
+    AddImage(*glyph, icon)->raycastTarget = false;
+    return obj->AddComponent<Button>();
+}
+
+}  // namespace qw::game

@@ -1,31 +1,40 @@
 #pragma once
-// Small helpers for building the level's UI in code: placing rectangles, decorative images
-// and labels, and loading the art and sounds by resource path.
+// The kit every layout builder of the game uses: UI boxes placed on the 1080 x 1920 portrait
+// canvas, images of the art set, labels, round icon buttons, sounds by resource path, and the
+// art set's palette. Sprites come from the world's Resources and sounds from its Audio;
+// without them images draw as plain rectangles of their colour and sounds stay silent.
 #include <string>
 #include <string_view>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 
 namespace qw {
+class Button;
 class GameObject;
-class Image;
 class RectTransform;
 }  // namespace qw
 
-namespace qw::game::level_ui {
+namespace qw::game {
 
-// The level is laid out on the 1080 x 1920 reference canvas, y up.
+// The game is laid out on the 1080 x 1920 reference canvas, y up.
 inline constexpr Vec2 kCanvasSize{1080, 1920};
 
-// A UI child centred at `centre` (measured from the parent's centre) of the given size.
-GameObject* Child(GameObject& parent, std::string name, Vec2 centre, Vec2 size, bool active = true);
-// A UI child filling its parent.
+// --- boxes ---
+
+// A UI child filling its parent's rectangle.
 GameObject* Filling(GameObject& parent, std::string name, bool active = true);
 // Gives obj a RectTransform (when it has none) filling its parent.
 RectTransform& FillParent(GameObject& obj);
+// A UI child of the given size centred at `centre`, measured from the parent's centre.
+GameObject* Child(GameObject& parent, std::string name, Vec2 centre, Vec2 size, bool active = true);
+// A UI child of the given size whose pivot sits at position from the anchor point (both
+// anchors at anchor, the pivot there too: (1, 1) places it by its top-right corner).
+GameObject* PlacedBox(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+
 // Centre of a canvas rectangle, measured from the canvas centre.
 constexpr Vec2 FromCanvas(const Rect& r) {
     return {r.x + r.w / 2 - kCanvasSize.x / 2, r.y + r.h / 2 - kCanvasSize.y / 2};
@@ -34,22 +43,34 @@ constexpr Vec2 SizeOf(const Rect& r) {
     return {r.w, r.h};
 }
 
+// --- art and sound ---
+
 // A sprite of the art set (sliced ones carry their borders from ui/slices.json); nullptr (the
 // resources log the missing file) when it is not there or the world has no resources.
 SpritePtr Art(const GameObject& anyInWorld, std::string_view path);
 // A sound clip; nullptr without an audio service.
 AudioClipPtr Sound(const GameObject& anyInWorld, std::string_view path);
 
-// An image that takes no taps (decoration over or around the pictures).
+// --- images, labels, buttons ---
+
+// An image of the art at path on obj that takes taps: a backdrop that keeps taps from what
+// lies behind it, or a button's face.
+Image* AddImage(GameObject& obj, std::string_view path, Image::Type type = Image::Type::Simple);
+// An image that takes no taps: decoration over or around what the player touches.
 Image* Decor(GameObject& obj, SpritePtr sprite, Color color = Color::White());
+// A one-line label on obj (overflowing its rectangle rather than wrapping); takes no taps.
 Text* Label(GameObject& obj, std::string text, int fontSize, Color color,
             TextAnchor alignment = TextAnchor::MiddleCenter);
+// A round button (background art) with an icon in its middle, placed like PlacedBox.
+Button* RoundIconButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position,
+                        std::string_view background, std::string_view icon);
 
-// The palette of the art set.
+// --- the palette of the art set ---
+
 inline constexpr Color kInk = Color::Rgb(0x4a2c17);
 inline constexpr Color kCream = Color::Rgb(0xfbf0d6);
 inline constexpr Color kWoodDark = Color::Rgb(0x5e3318);
 inline constexpr Color kGold = Color::Rgb(0xffc629);
 inline constexpr Color kWrongRed = Color::Rgb(0xec3b2f);
 
-}  // namespace qw::game::level_ui
+}  // namespace qw::game

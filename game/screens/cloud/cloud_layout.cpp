@@ -5,13 +5,11 @@
 
 #include "engine/animation/animation_clip_builder.hpp"
 #include "engine/animation/animator.hpp"
-#include "engine/audio/audio.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/world.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/screens/cloud/ui_cloud_panel.hpp"
-#include "game/widgets/screen_widgets.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 
@@ -76,10 +74,9 @@ std::shared_ptr<const AnimationClip> MakeCloudClip() {
 }
 
 UICloudPanel* BuildCloudScreen(GameObject& parent) {
-    World& world = parent.world();
-    GameObject* root = FullScreenBox(parent, "UICloudPanel", false);
+    GameObject* root = Filling(parent, "UICloudPanel", false);
 
-    GameObject* fog = FullScreenBox(*root, kFog);
+    GameObject* fog = Filling(*root, kFog);
     auto* fogImage = fog->AddComponent<Image>();
     fogImage->color = kFogColour;
 
@@ -96,7 +93,7 @@ UICloudPanel* BuildCloudScreen(GameObject& parent) {
 
     auto* panel = root->AddComponent<UICloudPanel>();
     panel->ani = animator;
-    if (Audio* audio = world.service<Audio>()) panel->clipCloud = audio->Load("sound/cloud");
+    panel->clipCloud = Sound(*root, "sound/cloud");
     return panel;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/video/video_player.hpp"
 #include "game/screens/comic/ui_comic_panel.hpp"
 #include "game/screens/comic/video_letterbox.hpp"
-#include "game/widgets/screen_widgets.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 
@@ -21,16 +21,16 @@ constexpr Vec2 kSkipPosition{-40, -60};  // from the top-right corner
 }  // namespace
 
 UIComicPanel* BuildComicScreen(GameObject& parent) {
-    GameObject* root = FullScreenBox(parent, "UIComicPanel", false);
+    GameObject* root = Filling(parent, "UIComicPanel", false);
     auto* group = root->AddComponent<CanvasGroup>();
     group->alpha = 0;
     auto* player = root->AddComponent<VideoPlayer>();
     player->targetTexture = Texture::Create(kComicTextureWidth, kComicTextureHeight, "comic");
 
     // Black behind the picture; it also keeps taps from the level while the comic is up.
-    FullScreenBox(*root, "backdrop")->AddComponent<Image>()->color = Color::Black();
+    Filling(*root, "backdrop")->AddComponent<Image>()->color = Color::Black();
 
-    GameObject* video = FullScreenBox(*root, "video");
+    GameObject* video = Filling(*root, "video");
     auto* raw = video->AddComponent<RawImage>();
     raw->texture = player->targetTexture;
     raw->raycastTarget = false;
@@ -38,8 +38,8 @@ UIComicPanel* BuildComicScreen(GameObject& parent) {
 
     GameObject* skip = PlacedBox(*root, "buttonSkip", {1, 1}, kSkipPosition, kSkipSize);
     AddImage(*skip, "ui/button_green", Image::Type::Sliced);
-    Button* skipButton = AddButton(*skip);
-    AddLabel(*skip, "label", "SKIP", 52, Color::White());
+    Button* skipButton = skip->AddComponent<Button>();
+    Label(*Filling(*skip, "label"), "SKIP", 52, Color::White());
 
     auto* panel = root->AddComponent<UIComicPanel>();
     panel->group = group;

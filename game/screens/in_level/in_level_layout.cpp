@@ -5,7 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
-#include "game/widgets/screen_widgets.hpp"
+#include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 
@@ -19,7 +19,7 @@ constexpr Vec2 kHintBoxSize{200, 200};
 
 UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildHintButton,
                              PlayingLevelCalls level) {
-    GameObject* root = FullScreenBox(parent, "UIGamePanel");
+    GameObject* root = Filling(parent, "UIGamePanel");
     auto* panel = root->AddComponent<UIGamePanel>();
     panel->level = std::move(level);
 
