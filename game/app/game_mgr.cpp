@@ -1,7 +1,9 @@
 #include "game/app/game_mgr.hpp"
 
+#include <string>
+
+#include "engine/core/assert.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "game/content/player_data.hpp"
 #include "game/level/level.hpp"
@@ -14,7 +16,30 @@
 
 namespace qw::game {
 
+namespace {
+
+// The one screen of type T in the main scene.
+template <class T>
+T& Screen(const char* what) {
+    T* screen = UIManager::Get<T>();
+    QW_ASSERT(screen, std::string("the main scene has no ") + what);
+    return *screen;
+}
+
+UIGamePanel& GameScreen() {
+    return Screen<UIGamePanel>("in-level screen (UIGamePanel)");
+}
+UIComicPanel& ComicScreen() {
+    return Screen<UIComicPanel>("comic screen (UIComicPanel)");
+}
+
+}  // namespace
+
 GameMgr* GameMgr::ins = nullptr;
+
+Level* GameMgr::curLevel() const {
+    return curLevel_.get();
+}
 
 void GameMgr::OnCreate() {
     ins = this;
@@ -25,7 +50,7 @@ void GameMgr::OnDestroy() {
 }
 
 void GameMgr::OnFirstFrame() {
-    UIManager::Get<UIGamePanel>()->Hide();
+    GameScreen().Hide();
     StartLevel();
 }
 
@@ -33,13 +58,13 @@ void GameMgr::StartLevel() {
     PlayerData& player = PlayerData::Ins();
     const int chId = player.PlayChapterId();
     const int lvId = player.PlayLevelId();
-    UIManager::Get<UIComicPanel>()->ReadyComic(chId, lvId);
+    ComicScreen().ReadyComic(chId, lvId);
     // The callbacks are bound to the manager: they do nothing once it is gone.
-    UIManager::Get<UICloudPanel>()->Show(this, [this] {
-        UIManager::Get<UIComicPanel>()->ShowComic(this, [this] {
+    Screen<UICloudPanel>("cloud transition (UICloudPanel)").Show(this, [this] {
+        ComicScreen().ShowComic(this, [this] {
             LoadLevel();
-            UIManager::Get<UIGamePanel>()->Show();
-            if (Level* level = curLevel()) level->Play();
+            GameScreen().Show();
+            curLevel()->Play();
         });
     });
 }
@@ -51,7 +76,7 @@ void GameMgr::StartLevel(int chapterId, int levelId) {
 
 void GameMgr::Replay() {
     LoadLevel();
-    if (Level* level = curLevel()) level->Play();
+    curLevel()->Play();
 }
 
 void GameMgr::LoadLevel() {
@@ -59,22 +84,19 @@ void GameMgr::LoadLevel() {
     PlayerData& player = PlayerData::Ins();
     const int chapter = testChapterId != 0 ? testChapterId : player.PlayChapterId();
     const int level = testLevelId != 0 ? testLevelId : player.PlayLevelId();
-    if (pLevelSample) pLevelSample->SetActive(false);
-    GameObject* parent =
-        pLevelSample && pLevelSample->parent() ? pLevelSample->parent() : &gameObject();
+    GameObject* sample = pLevelSample.get();
+    if (sample) sample->SetActive(false);
+    GameObject* parent = sample && sample->parent() ? sample->parent() : &gameObject();
+    QW_ASSERT(pLevel, "the game manager has no level template (pLevel)");
     GameObject* copy = pLevel.Instantiate(*parent, false);
     Level* live = copy->GetComponent<Level>();
-    if (!live) {
-        Log::Error("the level template '" + pLevel.name() + "' makes no Level");
-        world().Destroy(copy);
-        return;
-    }
+    QW_ASSERT(live, "the level template '" + pLevel.name() + "' makes no Level");
     curLevel_ = live;
-    curLevelId_ = live->id();
     live->Load(chapter, level);
     copy->SetActive(true);
     live->EventTimeout.Add(this, &GameMgr::OnLevelTimeout);
     live->EventCompleteLevel.Add(this, &GameMgr::OnCompleteLevel);
+    GameScreen().level = live;
     StartTutorial();
     LogStartLevel();
 }
@@ -86,12 +108,12 @@ void GameMgr::UnloadLevel() {
     live->EventTimeout.Remove(this, &GameMgr::OnLevelTimeout);
     live->EventCompleteLevel.Remove(this, &GameMgr::OnCompleteLevel);
     world().Destroy(&live->gameObject());
-    curLevel_ = nullptr;
-    curLevelId_ = {};
+    curLevel_ = {};
+    GameScreen().level = {};
 }
 
 void GameMgr::OnLevelTimeout() {
-    UIManager::Get<UITimesUpPanel>()->Show();
+    Screen<UITimesUpPanel>("time's-up screen (UITimesUpPanel)").Show();
     LogFailLevel();
 }
 
@@ -102,7 +124,7 @@ void GameMgr::OnCompleteLevel() {
     player.CompleteLevel(live->chapterId, live->levelId);
     const auto next = player.NextLevelIds(live->chapterId, live->levelId);
     player.SetPlayChapterLevel(next[0], next[1]);
-    UIManager::Get<UICompleteLevelPanel>()->Show();
+    Screen<UICompleteLevelPanel>("level-complete screen (UICompleteLevelPanel)").Show();
     LogCompleteLevel();
 }
 

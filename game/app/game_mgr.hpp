@@ -1,7 +1,8 @@
 #pragma once
 // The game manager of the main scene: decides which level is played, runs the start of a
 // level (clouds, comic, load, show, start the clock), owns the one live level and answers
-// its completion and timeout.
+// its completion and timeout. It hands the live level to the in-level screen. The screens it
+// drives are part of the main scene: one missing is a QW_ASSERT.
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/template.hpp"
@@ -19,10 +20,10 @@ class GameMgr : public Component {
 
     // The level template: a builder and its inactive sample standing in the scene.
     Template pLevel;
-    GameObject* pLevelSample = nullptr;
+    Handle<GameObject> pLevelSample;
 
     // The live copy being played, or nullptr.
-    Level* curLevel() const { return Object::IsAlive(curLevelId_) ? curLevel_ : nullptr; }
+    Level* curLevel() const;
 
     void StartLevel();
     void StartLevel(int chapterId, int levelId);
@@ -44,8 +45,7 @@ class GameMgr : public Component {
     void LogFailLevel();
     void LogCompleteLevel();
 
-    Level* curLevel_ = nullptr;  // valid only while curLevelId_ resolves
-    ObjectId curLevelId_;
+    Handle<Level> curLevel_;
 };
 
 }  // namespace qw::game

@@ -83,7 +83,6 @@ void BuildMainScene(World& world) {
 
     ScreenBuildOptions screens;
     screens.buildHintButton = [](GameObject& parent) { BuildHintButton(parent); };
-    screens.level = CallsOnLevel([] { return GameMgr::ins ? GameMgr::ins->curLevel() : nullptr; });
     BuildScreens(root, screens);
     WireDialogs();
     // The pause screen is not built yet: no button may lead to an empty screen.

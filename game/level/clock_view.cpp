@@ -4,16 +4,8 @@
 
 #include "engine/core/transform.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "game/app/game_mgr.hpp"
-#include "game/level/level.hpp"
 
 namespace qw::game {
-
-void Clock::OnUpdate() {
-    if (!GameMgr::ins) return;
-    if (const Level* level = GameMgr::ins->curLevel())
-        UpdateClock(level->playTime, Level::PlayTimeMax);
-}
 
 void Clock::UpdateClock(float playTime, float maxTime) {
     const float r = maxTime - playTime;

@@ -1,6 +1,7 @@
 #pragma once
 // The clock face: a hand for the part of the level used up, a seconds hand, and a shake
-// through the last 30 seconds. It follows the game manager's live level every frame.
+// through the last 30 seconds. Its level hands it the elapsed time every frame, in every
+// state of play.
 #include "engine/core/component.hpp"
 #include "engine/tween/tween_ref.hpp"
 
@@ -20,9 +21,6 @@ class Clock : public Component {
     TweenRef clockShake;  // the looping shake while it runs; a null id when none
 
     void UpdateClock(float playTime, float maxTime);
-
-  protected:
-    void OnUpdate() override;
 
   private:
     void SetShake(bool on);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/assets/resources.hpp"
+#include "engine/core/assert.hpp"
 #include "engine/core/coro.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/transform_tweens.hpp"
@@ -12,8 +13,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/rect_transform_utility.hpp"
 #include "engine/ui/text.hpp"
-#include "game/content/content_components.hpp"
 #include "game/content/dif_point.hpp"
+#include "game/level/clock_view.hpp"
 #include "game/level/collect_clue_ani.hpp"
 #include "game/level/found_view.hpp"
 #include "game/level/hint_ani.hpp"
@@ -48,26 +49,45 @@ HintButon* Level::HintButton() const {
 
 // --- load and state ---
 
+namespace {
+
+void CheckPictureWiring(const PictureArea* area) {
+    QW_ASSERT(area, "the level template gives the level no picture A or B");
+    QW_ASSERT(area->pictureT && area->imageBg && area->pointRoot && area->items && area->tops,
+              "a picture of the level template lacks its picture, hotspot, mark or top layer");
+}
+
+}  // namespace
+
+void Level::CheckWiring() const {
+    CheckPictureWiring(areaA);
+    CheckPictureWiring(areaB);
+    QW_ASSERT(timerView && clock && foundView,
+              "the level template gives the level no timer view, clock or tray");
+    QW_ASSERT(pPointArea && pMarkRight && pMarkError,
+              "the level template gives the level no hotspot or mark template");
+    QW_ASSERT(pHintAni.home() && pCollectClueAni.home(),
+              "the level's hint or clue flight template has no sample in the effects layer");
+}
+
 void Level::Load(int ch, int lv) {
+    CheckWiring();
     chapterId = ch;
     levelId = lv;
-    if (areaA) areaA->isA = true;
-    if (areaB) areaB->isA = false;
+    areaA->isA = true;
+    areaB->isA = false;
     findList.clear();
     difPointList.clear();
-    if (auto* resources = world().service<Resources>()) {
-        if (!resources->components().Has("DifPoint"))
-            RegisterContentComponents(resources->components());
+    if (auto* resources = world().service<Resources>())
         levelInfo = resources->LoadTemplate(ContentPath(ch, lv), world());
-    }
     if (levelInfo) {
         for (const DifPoint* p : levelInfo->GetComponentsInChildren<DifPoint>(true))
             difPointList.push_back(p);
-        if (areaA) areaA->Init(*levelInfo, pPointArea);
-        if (areaB) areaB->Init(*levelInfo, pPointArea);
+        areaA->Init(*levelInfo, pPointArea);
+        areaB->Init(*levelInfo, pPointArea);
     }
-    if (foundView) foundView->Init(MaxDifPointNum());
-    if (timerView) timerView->Init(playTime, PlayTimeMax);
+    foundView->Init(MaxDifPointNum());
+    timerView->Init(playTime, PlayTimeMax);
     if (HintButon* hb = HintButton()) hb->StopTip();
 }
 
@@ -94,14 +114,17 @@ void Level::Skip() {
 }
 
 void Level::OnUpdate() {
-    if (state != GameState::Playing) return;
-    playTime += world().time().deltaTime;
-    if (playTime >= PlayTimeMax) {
-        state = GameState::Stop;
-        playTime = PlayTimeMax;
-        StartCoroutine(TimeoutAfterWait());
+    if (state == GameState::Playing) {
+        playTime += world().time().deltaTime;
+        if (playTime >= PlayTimeMax) {
+            state = GameState::Stop;
+            playTime = PlayTimeMax;
+            StartCoroutine(TimeoutAfterWait());
+        }
+        timerView->UpdateTime(playTime, PlayTimeMax);
     }
-    if (timerView) timerView->UpdateTime(playTime, PlayTimeMax);
+    // The text freezes while the level is paused or stopped; the clock face does not.
+    clock->UpdateClock(playTime, PlayTimeMax);
 }
 
 Task Level::TimeoutAfterWait() {
@@ -130,23 +153,19 @@ void Level::OnClickPointArea(PointArea& pointArea, PointerEventData&) {
 }
 
 void Level::MarkFind(PointArea& tapped, const DifPoint* point) {
-    PointArea* onA = areaA ? areaA->GetPointArea(point) : nullptr;
-    PointArea* onB = areaB ? areaB->GetPointArea(point) : nullptr;
+    PointArea* onA = areaA->GetPointArea(point);
+    PointArea* onB = areaB->GetPointArea(point);
     if (onA) onA->isFind = true;
     if (onB) onB->isFind = true;
     const bool isPassLevel = IsFindAll();
 
-    auto mark = [this](PictureArea& area, const PointArea& hotspot) -> MarkRight* {
-        if (!pMarkRight || !area.items) return nullptr;
+    auto mark = [this](PictureArea& area, const PointArea& hotspot) {
         MarkRight* m = pMarkRight.Instantiate(*area.items, false);
-        if (!m) return nullptr;
         m->transform().SetLocalPosition(hotspot.transform().localPosition());
         m->gameObject().SetActive(true);
         return m;
     };
-    if (onA) {
-        if (MarkRight* m = mark(*areaA, *onA)) m->Play(nullptr);
-    }
+    if (onA) mark(*areaA, *onA)->Play(nullptr);
     MarkRight* markB = onB ? mark(*areaB, *onB) : nullptr;
     if (!markB) {
         FlyClue(tapped, point, isPassLevel);
@@ -166,37 +185,29 @@ void Level::FlyClue(PointArea& tapped, const DifPoint* point, bool isPassLevel) 
     const int clueIndex = static_cast<int>(at - findList.begin());
     const SpritePtr sprite = point->spriteClue;
     const Vec3 from = tapped.transform().position();
-    const FoundItemView* slot = foundView ? foundView->GetClue(clueIndex) : nullptr;
+    const FoundItemView* slot = foundView->GetClue(clueIndex);
     const Vec3 to = slot ? slot->transform().position() : from;
 
     const Handle<Level> self(this);
     auto arrived = [self, clueIndex, sprite, isPassLevel] {
         Level* level = self.get();
         if (!level) return;
-        if (level->foundView) level->foundView->AddFoud(clueIndex, sprite);
+        level->foundView->AddFoud(clueIndex, sprite);
         if (isPassLevel) level->StartCoroutine(level->CompleteAfterWait());
     };
-    CollectClueAni* flight = pCollectClueAni.InstantiateInPlace(false);
-    if (!flight) {
-        arrived();
-        return;
-    }
-    flight->Play(from, to, isPassLevel, arrived);
+    pCollectClueAni.InstantiateInPlace(false)->Play(from, to, isPassLevel, arrived);
 }
 
 void Level::OnClick(PictureArea& pictureArea, PointerEventData& eventData) {
     if (state == GameState::Stop) return;
     Vec2 local{0, 0};
-    if (!pictureArea.pictureT || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                                     *pictureArea.pictureT, eventData.pressPosition, local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*pictureArea.pictureT,
+                                                                  eventData.pressPosition, local))
         local = {0, 0};
-    if (pMarkError && pictureArea.items) {
-        if (MarkError* m = pMarkError.Instantiate(*pictureArea.items, false)) {
-            m->transform().SetLocalPosition({local.x, local.y, 0});
-            m->gameObject().SetActive(true);
-            if (m->textMinus) m->textMinus->text = MinusText(MinusTimeOnWrong);
-        }
-    }
+    MarkError* m = pMarkError.Instantiate(*pictureArea.items, false);
+    m->transform().SetLocalPosition({local.x, local.y, 0});
+    m->gameObject().SetActive(true);
+    if (m->textMinus) m->textMinus->text = MinusText(MinusTimeOnWrong);
     playTime += MinusTimeOnWrong;
     if (HintButon* hb = HintButton()) hb->PlayTip();
 }
@@ -204,19 +215,17 @@ void Level::OnClick(PictureArea& pictureArea, PointerEventData& eventData) {
 // --- zoom and hints ---
 
 void Level::ResetZoom(std::function<void()> onComplete) {
-    RectTransform* a = areaA ? areaA->pictureT : nullptr;
-    RectTransform* b = areaB ? areaB->pictureT : nullptr;
-    if (!a || std::fabs(a->transform().localScale().x - 1) < 0.001f) {
+    RectTransform* a = areaA->pictureT;
+    RectTransform* b = areaB->pictureT;
+    if (std::fabs(a->transform().localScale().x - 1) < 0.001f) {
         if (onComplete) onComplete();
         return;
     }
     Sequence seq = Tweens::NewSequence(this);
     seq.Append(DOLocalMove(a->transform(), {0, 0, 0}, kResetZoomSeconds))
-        .Join(DOScale(a->transform(), 1.f, kResetZoomSeconds));
-    if (b) {
-        seq.Join(DOLocalMove(b->transform(), {0, 0, 0}, kResetZoomSeconds))
-            .Join(DOScale(b->transform(), 1.f, kResetZoomSeconds));
-    }
+        .Join(DOScale(a->transform(), 1.f, kResetZoomSeconds))
+        .Join(DOLocalMove(b->transform(), {0, 0, 0}, kResetZoomSeconds))
+        .Join(DOScale(b->transform(), 1.f, kResetZoomSeconds));
     seq.OnComplete([onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
     });
@@ -242,14 +251,13 @@ void Level::ShowHint(int picPos) {
     } else if (picPos == 1) {
         picture = areaA;
     }
-    PointArea* hotspot = picture ? picture->GetPointArea(*it) : nullptr;
+    PointArea* hotspot = picture->GetPointArea(*it);
     if (!hotspot) return;
     // One hint at a time: a hint still showing would otherwise stay on its point for good,
     // since a find removes only the current one.
     if (HintAni* old = curHintAni.get()) world().Destroy(&old->gameObject());
     HintAni* hint = pHintAni.InstantiateInPlace(false);
     curHintAni = hint;
-    if (!hint) return;
     const Handle<HintAni> h(hint);
     const Handle<PointArea> spot(hotspot);
     const Handle<PictureArea> pic(picture);
@@ -258,7 +266,7 @@ void Level::ShowHint(int picPos) {
         PointArea* s = spot.get();
         PictureArea* p = pic.get();
         GameObject* magnifier = shown ? shown->magnifiler.get() : nullptr;
-        if (!magnifier || !s || !p || !p->tops) return;
+        if (!magnifier || !s || !p) return;
         magnifier->SetParent(p->tops);
         magnifier->transform().SetPosition(s->transform().position());
     });

@@ -6,7 +6,10 @@
 //
 // A level object is never reused: the game manager makes a fresh copy of the wired level
 // template for every level played, calls Load once while the copy is inactive, starts it
-// with Play and destroys it when the next level is loaded.
+// with Play and destroys it when the next level is loaded. Load checks the wiring the
+// template gives it (pictures, timer, clock, tray, templates): a missing piece is a
+// QW_ASSERT. Missing or broken content is reported by the resources, naming the file, and
+// leaves a level without differences.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +24,7 @@
 
 namespace qw::game {
 
+class Clock;
 class CollectClueAni;
 class DifPoint;
 class FoundView;
@@ -53,6 +57,7 @@ class Level : public Component {
     TemplateOf<HintAni> pHintAni;
     TemplateOf<CollectClueAni> pCollectClueAni;
     TimerView* timerView = nullptr;
+    Clock* clock = nullptr;  // follows playTime in every state
     FoundView* foundView = nullptr;
     Handle<HintButon> hintButton;  // on the in-level screen
     GameState state = GameState::None;
@@ -101,6 +106,8 @@ class Level : public Component {
     int FindDifPointNum() const { return static_cast<int>(findList.size()); }
     bool IsFindAll() const { return FindDifPointNum() >= MaxDifPointNum(); }
     HintButon* HintButton() const;
+    // Aborts naming the piece when the template left one unset.
+    void CheckWiring() const;
     void MarkFind(PointArea& tapped, const DifPoint* point);
     void FlyClue(PointArea& tapped, const DifPoint* point, bool isPassLevel);
     void ShowHint(int picPos);

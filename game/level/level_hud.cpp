@@ -94,7 +94,7 @@ void BuildBackground(GameObject& root) {
     }
 }
 
-TimerView* BuildTopBar(GameObject& root, Image* warningOverlay) {
+TopBar BuildTopBar(GameObject& root) {
     GameObject* bar = Child(root, "topBar", FromCanvas(kTopBarRect), SizeOf(kTopBarRect));
     Image* barImage = Decor(*bar, Art(root, "ui/topbar"));
     barImage->type = Image::Type::Sliced;
@@ -113,9 +113,8 @@ TimerView* BuildTopBar(GameObject& root, Image* warningOverlay) {
     GameObject* timeObj = Child(*bar, "time", {60, 4}, {220, 100});
     auto* timer = bar->AddComponent<TimerView>();
     timer->textTime = Label(*timeObj, "02:00", 76, kCream, TextAnchor::MiddleLeft);
-    timer->imageWarning = warningOverlay;
     timer->clipCountDown = Sound(root, "sound/countdown");
-    return timer;
+    return {timer, clock};
 }
 
 FoundView* BuildTray(GameObject& root) {

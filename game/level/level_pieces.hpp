@@ -9,16 +9,21 @@ class Image;
 
 namespace qw::game {
 
+class Clock;
 class FoundView;
 class PictureArea;
 class TimerView;
 
 namespace level_pieces {
 
+struct TopBar {
+    TimerView* timer = nullptr;  // its warning overlay is set later: it lies over everything
+    Clock* clock = nullptr;
+};
+
 void BuildBackground(GameObject& root);
-// The top bar with the clock face and the remaining time; the timer's warning overlay is
-// given (it lies over everything, so it is built last).
-TimerView* BuildTopBar(GameObject& root, Image* warningOverlay);
+// The top bar with the clock face and the remaining time.
+TopBar BuildTopBar(GameObject& root);
 FoundView* BuildTray(GameObject& root);
 // A picture in its frame, centred on the canvas rectangle r.
 PictureArea* BuildPicture(GameObject& root, const char* name, const Rect& r, bool isA);

@@ -26,8 +26,9 @@ void BuildLevel(GameObject& root, const LevelTemplateOptions& options) {
     level->hintButton = options.hintButton;
 
     level_pieces::BuildBackground(root);
-    // The warning overlay lies over everything, so it is made last and handed to the timer then.
-    level->timerView = level_pieces::BuildTopBar(root, nullptr);
+    const level_pieces::TopBar bar = level_pieces::BuildTopBar(root);
+    level->timerView = bar.timer;
+    level->clock = bar.clock;
     level->areaA = level_pieces::BuildPicture(root, "pictureA", kPictureARect, true);
     level->areaB = level_pieces::BuildPicture(root, "pictureB", kPictureBRect, false);
     auto* syncA = level->areaA->pictureT->GetComponent<PictureSyncTransform>();
@@ -45,6 +46,7 @@ void BuildLevel(GameObject& root, const LevelTemplateOptions& options) {
     level->pCollectClueAni.builder = MakeCollectClueAniTemplate();
     level->pCollectClueAni.PlaceSample(*fx);
 
+    // The warning overlay lies over everything, so it is made last and handed to the timer then.
     level->timerView->imageWarning = level_pieces::BuildWarningOverlay(root);
 }
 

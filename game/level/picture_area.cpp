@@ -17,7 +17,6 @@ void PictureArea::Init(const GameObject& levelInfo, const TemplateOf<PointArea>&
     paDic.clear();
     for (DifPoint* point : levelInfo.GetComponentsInChildren<DifPoint>(true)) {
         PointArea* area = pPointArea.Instantiate(*pointRoot, false);
-        if (!area) continue;
         area->info = point;
         area->transform().SetLocalPosition(point->transform().localPosition() * 100.f);
         area->gameObject().SetActive(true);

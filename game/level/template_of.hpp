@@ -1,7 +1,11 @@
 #pragma once
 // A template held by a scene object: the builder that makes copies, and the builder's inactive
 // sample standing where the template sits in the scene. Copies made "in place" go under the
-// sample's parent.
+// sample's parent. Copying a template that has no builder, no sample to stand beside or makes
+// no T is a wiring mistake of the scene: a QW_ASSERT.
+#include <string>
+
+#include "engine/core/assert.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/template.hpp"
@@ -20,16 +24,18 @@ struct TemplateOf {
         GameObject* s = sample.get();
         return s ? s->parent() : nullptr;
     }
-    // A copy under parent (activated when active) and the T on its root; nullptr without a
-    // builder or when the copy's root has no T.
+    // A copy under parent (activated when active) and the T on its root.
     T* Instantiate(GameObject& parent, bool active = true) const {
-        if (!builder) return nullptr;
-        return builder.Instantiate(parent, active)->template GetComponent<T>();
+        QW_ASSERT(builder, "a template held under '" + parent.Path() + "' has no builder");
+        T* made = builder.Instantiate(parent, active)->template GetComponent<T>();
+        QW_ASSERT(made, "the template '" + builder.name() + "' makes no component of its kind");
+        return made;
     }
-    // A copy under the template's own parent; nullptr without a sample.
+    // A copy under the template's own parent.
     T* InstantiateInPlace(bool active = true) const {
         GameObject* h = home();
-        return h ? Instantiate(*h, active) : nullptr;
+        QW_ASSERT(h, "the template '" + builder.name() + "' has no sample in the scene");
+        return Instantiate(*h, active);
     }
     // Builds the inactive sample under parent.
     void PlaceSample(GameObject& parent) { sample = builder.Instantiate(parent, false); }

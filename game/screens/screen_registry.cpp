@@ -34,7 +34,7 @@ UIManager* BuildScreens(GameObject& canvasRoot, const ScreenBuildOptions& option
     GameObject* root = Filling(canvasRoot, "UIManager", false);
     auto* registry = root->AddComponent<UIManager>();
 
-    BuildGameScreen(*root, options.buildHintButton, options.level);
+    BuildGameScreen(*root, options.buildHintButton);
     BuildCompleteLevelScreen(*root);
     BuildTimesUpScreen(*root);
     AddScreen<UIChapterListPanel>(*root, "UIChapterListPanel");

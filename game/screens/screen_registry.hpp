@@ -17,8 +17,6 @@ class UIManager;
 struct ScreenBuildOptions {
     // Builds the level's hint button in the in-level screen; empty: a plain hint button.
     HintButtonBuilder buildHintButton;
-    // How the in-level screen reaches the level being played.
-    PlayingLevelCalls level;
 };
 
 // Makes the registry as the last child of canvasRoot and returns it.

@@ -1,7 +1,5 @@
 #include "game/screens/in_level/in_level_layout.hpp"
 
-#include <utility>
-
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
@@ -17,11 +15,9 @@ constexpr Vec2 kHintBoxSize{200, 200};
 
 }  // namespace
 
-UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildHintButton,
-                             PlayingLevelCalls level) {
+UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildHintButton) {
     GameObject* root = Filling(parent, "UIGamePanel");
     auto* panel = root->AddComponent<UIGamePanel>();
-    panel->level = std::move(level);
 
     panel->buttonPause = RoundIconButton(*root, "buttonPause", {0, 1}, kPausePosition,
                                          "ui/button_round_blue", "ui/icon_pause");

@@ -17,7 +17,6 @@ using HintButtonBuilder = std::function<void(GameObject& parent)>;
 
 // The in-level screen as the last child of parent, shown. Without buildHintButton the hint
 // button is a plain round one with the hint icon.
-UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildHintButton,
-                             PlayingLevelCalls level);
+UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildHintButton);
 
 }  // namespace qw::game

@@ -1,6 +1,7 @@
 #include "game/screens/in_level/ui_game_panel.hpp"
 
 #include "engine/ui/button.hpp"
+#include "game/level/level.hpp"
 #include "game/screens/pause/ui_pause_panel.hpp"
 #include "game/screens/ui_manager.hpp"
 
@@ -12,13 +13,13 @@ void UIGamePanel::OnFirstFrame() {
 }
 
 void UIGamePanel::ButtonHintOnClick() {
-    if (!level.exists || !level.exists()) return;
-    if (!level.canHint()) return;
-    if (level.chapterId() == 1 && level.levelId() == 1) {
-        level.hint(kTutorialHintPicture);
+    Level* current = level.get();
+    if (!current || !current->CanHint()) return;
+    if (current->chapterId == 1 && current->levelId == 1) {
+        current->Hint(kTutorialHintPicture);
         return;
     }
-    level.hint(kAnyHintPicture);
+    current->Hint(kAnyHintPicture);
 }
 
 void UIGamePanel::ButtonPauseOnClick() {

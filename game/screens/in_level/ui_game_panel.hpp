@@ -1,9 +1,7 @@
 #pragma once
 // The in-level screen, laid over the two pictures while a level is played: the hint and pause
-// buttons, and the reference to the first-level tutorial that the game manager starts and
-// ends.
-#include <functional>
-
+// buttons. It acts on the level the game manager hands it when the level is loaded.
+#include "engine/core/object.hpp"
 #include "game/screens/base_panel.hpp"
 
 namespace qw {
@@ -12,32 +10,7 @@ class Button;
 
 namespace qw::game {
 
-class TutorialLevel1;
-
-// The calls the in-level screen makes on the level being played. Each one answers for the
-// current level at the moment of the call; with `exists` unset or answering false there is
-// no current level and the screen leaves the level alone.
-struct PlayingLevelCalls {
-    std::function<bool()> exists;
-    std::function<bool()> canHint;
-    std::function<void(int picPos)> hint;
-    std::function<int()> chapterId;
-    std::function<int()> levelId;
-};
-
-// The calls on the level that current() returns (nullptr when there is none), for a level
-// type with CanHint(), Hint(int) and the fields chapterId and levelId:
-//   CallsOnLevel([] { return GameMgr::ins ? GameMgr::ins->curLevel() : nullptr; })
-template <class Current>
-PlayingLevelCalls CallsOnLevel(Current current) {
-    PlayingLevelCalls calls;
-    calls.exists = [current] { return current() != nullptr; };
-    calls.canHint = [current] { return current()->CanHint(); };
-    calls.hint = [current](int picPos) { current()->Hint(picPos); };
-    calls.chapterId = [current] { return current()->chapterId; };
-    calls.levelId = [current] { return current()->levelId; };
-    return calls;
-}
+class Level;
 
 class UIGamePanel : public BasePanel {
   public:
@@ -48,10 +21,9 @@ class UIGamePanel : public BasePanel {
 
     Button* buttonHint = nullptr;
     Button* buttonPause = nullptr;
-    TutorialLevel1* tutorial = nullptr;  // the first-level tutorial; part of the scene
-    PlayingLevelCalls level;
+    Handle<Level> level;  // the level being played; none between levels
 
-    // A hint on the current level when it can show one.
+    // A hint on the level when it can show one.
     void ButtonHintOnClick();
     // Opens the pause screen, which pauses the level itself.
     void ButtonPauseOnClick();

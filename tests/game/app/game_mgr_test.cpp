@@ -83,6 +83,8 @@ TEST(GameMgr, FirstStartPlaysTheFirstLevelBehindTheClouds) {
     EXPECT_EQ(level->state, GameState::Playing);
     EXPECT_EQ(level->MaxDifPointNum(), 2);
     EXPECT_TRUE(s.Shown<UIGamePanel>());
+    EXPECT_EQ(UIManager::Get<UIGamePanel>()->level.get(), level)
+        << "the in-level screen acts on the live level";
     EXPECT_FALSE(GameMgr::ins->pLevelSample->activeSelf())
         << "the template's sample stays out of play";
 }
@@ -171,6 +173,7 @@ TEST(GameMgr, ReplayStartsAFreshCopyAtOnceAndUnloadWithoutALevelDoesNothing) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, level);
     EXPECT_EQ(fresh->state, GameState::Playing) << "no clouds, no comic";
+    EXPECT_EQ(UIManager::Get<UIGamePanel>()->level.get(), fresh);
     EXPECT_EQ(fresh->playTime, 0.f);
     EXPECT_TRUE(fresh->findList.empty());
     s.Run(kDt);
@@ -178,7 +181,20 @@ TEST(GameMgr, ReplayStartsAFreshCopyAtOnceAndUnloadWithoutALevelDoesNothing) {
     // The replaced level's events no longer reach the manager.
     GameMgr::ins->UnloadLevel();
     EXPECT_EQ(GameMgr::ins->curLevel(), nullptr);
+    EXPECT_FALSE(UIManager::Get<UIGamePanel>()->level) << "at once, not at the frame's end";
     GameMgr::ins->UnloadLevel();
+}
+
+TEST(GameMgrDeathTest, AMainSceneWithoutAScreenItDrivesIsAWiringFaultNamedWhenNeeded) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    MainScene s;
+    s.world.Destroy(&UIManager::Get<UIGamePanel>()->gameObject());
+    EXPECT_DEATH(
+        {
+            Log::SetSink({});  // the message goes to stderr, where the test reads it
+            s.Started();
+        },
+        "the main scene has no in-level screen");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_animation_bindings.hpp"
+#include "game/content/content_components.hpp"
 #include "game/content/dif_point.hpp"
 #include "game/content/player_data.hpp"
 #include "game/effects/audio_manager.hpp"
@@ -118,6 +119,7 @@ struct LevelWorld {
         world.SetService<Device>(&device);
         resources.SetWorld(&world);
         InstallUiAnimationBindings(&resources);
+        RegisterContentComponents(resources.components());
         if (withArt)
             for (const std::string& path : LevelArtPaths())
                 assets.Write(path + ".png", qw::test::TinyPng());
@@ -181,9 +183,10 @@ struct LevelFixture : LevelWorld {
     explicit LevelFixture(const std::vector<ContentPoint>& points = {{"photo", -2.35f, 1.1f},
                                                                      {"lamp", 3.05f, -0.4f},
                                                                      {"clock", 0.5f, 2.0f}},
-                          bool withArt = true, Vec2 hotspotSize = kDefaultHotspotSize)
+                          bool withArt = true, Vec2 hotspotSize = kDefaultHotspotSize,
+                          int chapterId = 1, int levelId = 1)
         : LevelWorld(withArt) {
-        WriteLevelContent(assets, 1, 1, points);
+        WriteLevelContent(assets, chapterId, levelId, points);
         LevelTemplateOptions options;
         options.hotspotSize = hotspotSize;
         options.hintButton = hintButton;
@@ -191,7 +194,7 @@ struct LevelFixture : LevelWorld {
         GameObject* obj = tpl.Instantiate(*levelHolder, false);
         obj->SetSiblingIndex(0);
         level = obj->GetComponent<Level>();
-        level->Load(1, 1);
+        level->Load(chapterId, levelId);
         obj->SetActive(true);
     }
 

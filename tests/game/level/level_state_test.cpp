@@ -1,7 +1,13 @@
 // The level's states and clock: Play, Pause, Resume, AddTime, Skip, the end of the clock at
-// exactly 120.8 s and the 0.5 s wait before the timeout.
+// exactly 120.8 s and the 0.5 s wait before the timeout, the clock face it drives, and the
+// wiring Load checks.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/transform.hpp"
+#include "game/level/clock_view.hpp"
+#include "game/level/level_template.hpp"
 #include "tests/game/level/level_fixture.hpp"
 
 namespace qw::game::test {
@@ -53,8 +59,8 @@ TEST(LevelState, OperationsMoveBetweenStatesAsTheTableSays) {
 TEST(LevelState, SkipStopsAndCompletesAtOnceFromAnyState) {
     for (GameState from :
          {GameState::None, GameState::Playing, GameState::Pause, GameState::Stop}) {
-        World world;
-        Level* level = world.CreateObject("Level")->AddComponent<Level>();
+        LevelFixture f;  // a wired, loaded level: the world steps it
+        Level* level = f.level;
         level->state = from;
         int completes = 0, timeouts = 0;
         level->EventCompleteLevel.Add([&] { ++completes; });
@@ -62,7 +68,7 @@ TEST(LevelState, SkipStopsAndCompletesAtOnceFromAnyState) {
         level->Skip();
         EXPECT_EQ(level->state, GameState::Stop) << Name(from);
         EXPECT_EQ(completes, 1) << Name(from) << ": raised during the call, not after a wait";
-        for (int i = 0; i < 64; ++i) world.Step(kDt);
+        f.Run(1);
         EXPECT_EQ(completes, 1) << Name(from);
         EXPECT_EQ(timeouts, 0) << Name(from);
     }
@@ -167,6 +173,57 @@ TEST(LevelClock, ResumingDuringTheTimeoutWaitDoesNotCancelIt) {
     f.Run(0.5f);
     EXPECT_EQ(timeouts, 1);
     EXPECT_EQ(f.level->state, GameState::Playing);
+}
+
+TEST(LevelClock, TheClockFaceFollowsTheTimeInEveryStateTheTextOnlyWhilePlaying) {
+    LevelFixture f;
+    const Clock& clock = *f.level->clock;
+    // The hand of the time used turns a quarter over the whole level.
+    auto totalHand = [&] { return clock.pointTotal->localRotation(); };
+    auto handFor = [](float playTime) { return -90.f * playTime / Level::PlayTimeMax; };
+    f.level->Play();
+    f.Run(2);
+    EXPECT_NEAR(totalHand(), handFor(2), 1e-3f);
+    f.level->Pause();
+    f.level->AddTime(-40);  // an outside change of the time while paused
+    f.Frame();
+    EXPECT_NEAR(totalHand(), handFor(42), 1e-3f) << "paused: the face follows";
+    EXPECT_EQ(f.level->timerView->textTime->text, "01:58") << "paused: the text is frozen";
+    f.level->Skip();
+    f.level->AddTime(-50);
+    f.Frame();
+    EXPECT_NEAR(totalHand(), handFor(92), 1e-3f) << "stopped: the face still follows";
+    EXPECT_FALSE(clock.clockShake.id().IsNull()) << "28.8 s left: it shakes";
+}
+
+TEST(LevelDeathTest, LoadNamesThePieceTheTemplateLeftUnset) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* what;
+        std::function<void(Level&)> unset;
+        const char* message;
+    } cases[] = {
+        {"clock", [](Level& l) { l.clock = nullptr; }, "no timer view, clock or tray"},
+        {"tray", [](Level& l) { l.foundView = nullptr; }, "no timer view, clock or tray"},
+        {"picture B", [](Level& l) { l.areaB = nullptr; }, "no picture A or B"},
+        {"mark layer", [](Level& l) { l.areaA->items = nullptr; }, "hotspot, mark or top layer"},
+        {"wrong mark", [](Level& l) { l.pMarkError.builder = {}; }, "no hotspot or mark template"},
+        {"hint sample", [](Level& l) { l.pHintAni.sample = {}; }, "has no sample"},
+    };
+    for (const Case& c : cases) {
+        LevelWorld w;
+        WriteLevelContent(w.assets, 1, 1, {{"photo", -2.35f, 1.1f}});
+        GameObject* obj = MakeLevelTemplate({}).Instantiate(*w.levelHolder, false);
+        Level* level = obj->GetComponent<Level>();
+        c.unset(*level);
+        EXPECT_DEATH(
+            {
+                Log::SetSink({});  // the message goes to stderr, where the test reads it
+                level->Load(1, 1);
+            },
+            c.message)
+            << c.what;
+    }
 }
 
 }  // namespace

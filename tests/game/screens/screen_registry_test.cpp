@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/level/level.hpp"
 #include "game/screens/ad_loading/ui_ad_loading_panel.hpp"
 #include "game/screens/chapter_list/ui_chapter_list_panel.hpp"
 #include "game/screens/cloud/ui_cloud_panel.hpp"
@@ -30,16 +31,6 @@
 
 namespace qw::game::test {
 namespace {
-
-// A level as the in-level screen sees it.
-struct FakeLevel {
-    bool canHint = true;
-    int chapterId = 1;
-    int levelId = 1;
-    std::vector<int> hints;
-    bool CanHint() const { return canHint; }
-    void Hint(int picPos) { hints.push_back(picPos); }
-};
 
 struct Screens {
     explicit Screens(ScreenBuildOptions options = {}) {
@@ -90,37 +81,9 @@ TEST(ScreenRegistry, DrawsTheInLevelScreenOverTheLevelAndTheCloudOverTheComicOve
     EXPECT_NE(root.child(n - 1)->GetComponent<UICloudPanel>(), nullptr);
 }
 
-TEST(InLevelScreen, HintsOnPictureBInTheTutorialLevelAnywhereElseOnlyWhenTheLevelCan) {
-    struct Case {
-        bool level;  // a current level exists
-        bool canHint;
-        int chapter, levelId;
-        std::vector<int> hints;
-    } cases[] = {
-        {true, true, 1, 1, {UIGamePanel::kTutorialHintPicture}},
-        {true, true, 1, 2, {UIGamePanel::kAnyHintPicture}},
-        {true, true, 2, 1, {UIGamePanel::kAnyHintPicture}},
-        {true, false, 1, 1, {}},
-        {true, false, 3, 4, {}},
-        {false, true, 1, 1, {}},
-    };
-    for (const Case& c : cases) {
-        FakeLevel level{c.canHint, c.chapter, c.levelId, {}};
-        const bool exists = c.level;
-        ScreenBuildOptions options;
-        options.level = CallsOnLevel([&] { return exists ? &level : nullptr; });
-        Screens s(options);
-        UIManager::Get<UIGamePanel>()->buttonHint->onClick.Raise();
-        EXPECT_EQ(level.hints, c.hints) << "level " << c.level << " canHint " << c.canHint << " "
-                                        << c.chapter << "-" << c.levelId;
-    }
-}
-
 TEST(InLevelScreen, TheHintButtonComesFromTheLevelsBuilderInTheScreensCorner) {
     GameObject* builtUnder = nullptr;
-    FakeLevel level;
     ScreenBuildOptions options;
-    options.level = CallsOnLevel([&] { return &level; });
     options.buildHintButton = [&](GameObject& parent) {
         builtUnder = &parent;
         parent.AddChild("HintButon")->AddComponent<Button>();
@@ -131,9 +94,8 @@ TEST(InLevelScreen, TheHintButtonComesFromTheLevelsBuilderInTheScreensCorner) {
     EXPECT_TRUE(builtUnder->IsDescendantOf(&panel->gameObject()));
     ASSERT_NE(panel->buttonHint, nullptr);
     EXPECT_EQ(panel->buttonHint->gameObject().parent(), builtUnder);
-    panel->buttonHint->onClick.Raise();
-    EXPECT_EQ(level.hints.size(), 1u);
-    EXPECT_EQ(panel->tutorial, nullptr);
+    EXPECT_FALSE(panel->level) << "no level until the game manager loads one";
+    panel->buttonHint->onClick.Raise();  // and without one the button does nothing
 }
 
 TEST(InLevelScreen, AHintBuilderThatMakesNoButtonIsReported) {
