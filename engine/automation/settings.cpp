@@ -1,12 +1,12 @@
 #include "engine/automation/settings.hpp"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/json_file.hpp"
 #include "engine/core/log.hpp"
 
 namespace qw {
 namespace {
 
+// The depth of `value` is bounded by ParseJsonFile, and so is this recursion.
 void Flatten(const nlohmann::json& value, const std::string& key,
              std::map<std::string, std::string, std::less<>>& out) {
     if (value.is_object()) {
@@ -37,13 +37,15 @@ void Settings::Set(std::string key, std::string value) {
 }
 
 bool Settings::LoadJson(std::string_view json, std::string_view source) {
-    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("settings '" + std::string(source) + "': not valid JSON");
+    std::string error;
+    const std::optional<nlohmann::json> parsed = ParseJsonFile(source, json, error);
+    if (!parsed) {
+        Log::Error(error);
         return false;
     }
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
-        Log::Error("settings '" + std::string(source) + "': the top level is not an object");
+        Log::Error(std::string(source) + ": the settings are not a JSON object");
         return false;
     }
     std::map<std::string, std::string, std::less<>> flat;

@@ -76,7 +76,7 @@ TEST(EngineHost, ABrokenSettingsFileIsReportedAndTheDefaultsStay) {
     f.WriteAsset("settings.json", "{ \"packageId\": ");
     LogCapture log;
     EngineHost host(f.Options());
-    EXPECT_TRUE(log.HasError("settings.json': not valid JSON"));
+    EXPECT_TRUE(log.HasError("settings.json: not valid JSON at line 1, column 16"));
     EXPECT_EQ(host.device().PackageId(), "com.quarrelwick.game");
 }
 

@@ -38,9 +38,24 @@ TEST(Settings, ABadFileOrOverrideChangesNothing) {
     EXPECT_FALSE(s.ApplyOverride("=value"));
     EXPECT_EQ(s.values().size(), 1u);
     EXPECT_EQ(s.Get("kept"), "1");
-    EXPECT_TRUE(log.HasError("settings 'assets/settings.json': not valid JSON"));
-    EXPECT_TRUE(log.HasError("settings 'other.json': the top level is not an object"));
+    EXPECT_TRUE(log.HasError("assets/settings.json: not valid JSON at line 1, column 14"));
+    EXPECT_TRUE(log.HasError("other.json: the settings are not a JSON object"));
     EXPECT_EQ(log.errors().size(), 4u);
+}
+
+// Flattening walks nested objects; values nested beyond the reader's limit are refused before.
+TEST(Settings, DeeplyNestedObjectsAreRefusedWhole) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "{\"a\":";
+    deep += "1" + std::string(20000, '}');
+    Settings s;
+    LogCapture log;
+    EXPECT_FALSE(s.LoadJson(deep, "deep.json"));
+    EXPECT_TRUE(
+        log.HasError("deep.json: not valid JSON at line 1, column 321: values nest deeper "
+                     "than 64 levels"))
+        << log.errors()[0];
+    EXPECT_TRUE(s.values().empty());
 }
 
 }  // namespace
