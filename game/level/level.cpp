@@ -114,6 +114,7 @@ void Level::Skip() {
 }
 
 void Level::OnUpdate() {
+    QW_ASSERT(timerView && clock, "a level runs without its timer view or clock: was it loaded?");
     if (state == GameState::Playing) {
         playTime += world().time().deltaTime;
         if (playTime >= PlayTimeMax) {

@@ -226,5 +226,12 @@ TEST(LevelDeathTest, LoadNamesThePieceTheTemplateLeftUnset) {
     }
 }
 
+TEST(LevelDeathTest, ALevelRunWithoutItsTemplateIsNamed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World world;
+    world.CreateObject("Level")->AddComponent<Level>();
+    EXPECT_DEATH(world.Step(kDt), "was it loaded");
+}
+
 }  // namespace
 }  // namespace qw::game::test
