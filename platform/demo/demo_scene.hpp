@@ -1,8 +1,8 @@
 #pragma once
-// The demo scene: every engine widget at work on one screen, shown by the executable until
-// the game installs itself (and with --demo afterwards). A pinch-zoomable picture, radial and
-// horizontal fills driven by tweens, a tween sequence, wrapped, aligned and UTF-8 text, a
-// button that counts taps and plays a sound, and a frame animation whose events change a text.
+// The demo scene: every engine widget at work on one screen, shown by the executable with
+// --demo. A pinch-zoomable picture, radial and horizontal fills driven by tweens, a tween
+// sequence, wrapped, aligned and UTF-8 text, a button that counts taps and plays a sound, and a
+// frame animation whose events change a text.
 //
 // Automation: the dump fields "demoTaps", "demoZoom" and "demoAnimationEvents", and the
 // command "demo-reset-zoom".

@@ -1,7 +1,7 @@
 #pragma once
 // Steps a world at a fixed frame time, with a fake wall clock that advances with it (to the
 // nearest tick of the frame time run so far; setting the clock meanwhile moves it on from there).
-// Every test and benchmark, and the headless automation mode, drive the engine through it.
+// The headless session (automation scripts, screenshots) steps its world through it.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.hpp"
 #include "platform/demo/demo_scene.hpp"
 #include "platform/headless/headless_app.hpp"
 #include "platform/host/command_line.hpp"
@@ -11,22 +10,12 @@
 #include "platform/main/install_game.hpp"
 #include "platform/sdl/desktop_app.hpp"
 
-#if defined(QW_HAVE_GAME) && QW_GAME_INSTALLS
-#define QW_RUN_GAME 1
-#else
-#define QW_RUN_GAME 0
-#endif
-
 namespace {
 
+// The game's scenes, or the engine's demo scene when asked for.
 qw::SceneInstaller ChooseScenes(const qw::CommandLine& options) {
-#if QW_RUN_GAME
-    if (!options.demo)
-        return [](qw::EngineHost& host) { return qw::game::InstallGame(host.world()); };
-#elif defined(QW_HAVE_GAME)
-    if (!options.demo) qw::Log::Info("the game does not install itself yet: showing the demo");
-#endif
-    return qw::demo::InstallDemo;
+    if (options.demo) return qw::demo::InstallDemo;
+    return [](qw::EngineHost& host) { return qw::game::InstallGame(host.world()); };
 }
 
 }  // namespace

@@ -8,10 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include "engine/core/math.hpp"
+#include "engine/render/png_writer.hpp"
+#include "engine/render/texture.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace qw::test {
@@ -50,17 +49,13 @@ inline void WriteWav(const std::string& file, double seconds, int rate = 8000) {
 
 // A w x h PNG of one colour (bytes r, g, b, a).
 inline void WritePng(const std::string& file, int w, int h, std::uint32_t rgba) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* px = static_cast<std::uint8_t*>(s->pixels);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = px + y * s->pitch + x * 4;
-            for (int c = 0; c < 4; ++c) p[c] = static_cast<std::uint8_t>(rgba >> (24 - 8 * c));
-        }
-    }
+    auto image = Texture::Create(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c)
+                image->Pixel(x, y)[c] = static_cast<std::uint8_t>(rgba >> (24 - 8 * c));
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
+    qw::WritePng(*image, file);
 }
 
 }  // namespace qw::test

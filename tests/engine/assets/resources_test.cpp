@@ -1,12 +1,11 @@
 #include "engine/assets/resources.hpp"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/core/log.hpp"
+#include "tests/engine/assets/tiny_jpeg.hpp"
 #include "tests/engine/assets/tiny_png.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -77,12 +76,7 @@ TEST(ResourcesPictures, DecodesAPngToRgbaAndCachesItByPath) {
 
 TEST(ResourcesPictures, FindsJpegPictures) {
     test::TempFolder root;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 160, 220, 255));
-    root.Write("book/panel.jpg", "");
-    ASSERT_EQ(IMG_SaveJPG(s, (root.path() + "/book/panel.jpg").c_str(), 95), 0);
-    SDL_FreeSurface(s);
+    root.Write("book/panel.jpg", test::TinyJpeg());
     Resources res({root.path()});
 
     auto tex = res.LoadTexture("book/panel");
