@@ -24,7 +24,7 @@ using testing::ReadBytes;
 using ::testing::UnorderedElementsAre;
 
 std::string Chapter(int seed1, int seed2) {
-    return R"({"name": "Small Study", "setting": "study", "seed": 77,
+    return R"({"name": "Small Study", "setting": "study", "time": "day", "weather": "clear", "seed": 77,
                "props": {"wall": ["photo", "clock", "map"], "desk": ["lamp", "cup", "pipe", "key"],
                          "shelf": ["books", "vase"], "floor": ["cat", "plant"]},
                "levels": [{"seed": )" +

@@ -125,10 +125,34 @@ void Sheen(cairo_t* cr, double x, double y, double w, double h, double alpha) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.6, y + h);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     cairo_rectangle(cr, x, y, w, h);
     cairo_set_source(cr, p);
     cairo_fill(cr);
+    cairo_restore(cr);
     cairo_pattern_destroy(p);
+}
+
+void ShineStroke(cairo_t* cr, double alpha, double width) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    Stroke(cr, Color::Rgb(255, 255, 255, alpha), width);
+    cairo_restore(cr);
+}
+
+void ShineLine(cairo_t* cr, double x0, double y0, double x1, double y1, double alpha,
+               double width) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    ShineStroke(cr, alpha, width);
+}
+
+void ShineFill(cairo_t* cr, double alpha) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    Fill(cr, Color::Rgb(255, 255, 255, alpha));
+    cairo_restore(cr);
 }
 
 void SoftShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {

@@ -32,8 +32,16 @@ void Fill(cairo_t* cr, const Color& fill);
 void Stroke(cairo_t* cr, const Color& c, double width);
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1, const Color& c, double width);
 
-// A white sheen over the rectangle, strongest at its top-left.
+// A white sheen over the rectangle, strongest at its top-left. It lightens only what is
+// already painted there and leaves the rest as it was: drawn into a group of its own (as
+// every object of the library is), it stays on the drawing and never shows as a light
+// square around it.
 void Sheen(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.35);
+// A white shine along the current path (a stroke, a line, a filled shape), with the same
+// rule as Sheen: it lightens only what is already painted under it.
+void ShineStroke(cairo_t* cr, double alpha, double width);
+void ShineLine(cairo_t* cr, double x0, double y0, double x1, double y1, double alpha, double width);
+void ShineFill(cairo_t* cr, double alpha);
 // A soft dark ellipse (a contact shadow on the floor or a table).
 void SoftShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha);
 // A soft round glow of c (lamps, windows at night).

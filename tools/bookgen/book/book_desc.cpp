@@ -70,6 +70,30 @@ void ReadLevels(JsonFileReader& r, const json& chapter, const PropLibrary& libra
     }
 }
 
+// The chapter's time of day and weather, which its setting must be able to paint.
+void ReadAtmosphere(JsonFileReader& r, const json& chapter, ChapterDesc& c) {
+    std::optional<TimeOfDay> time;
+    std::optional<Weather> weather;
+    if (const json* t = r.Field(chapter, "time", json::value_t::string, "")) {
+        time = FromName<TimeOfDay>(
+            t->get<std::string>(),
+            {{"day", TimeOfDay::Day}, {"dusk", TimeOfDay::Dusk}, {"night", TimeOfDay::Night}});
+        if (!time)
+            r.Fail("unknown \"time\" \"" + t->get<std::string>() + "\" (day, dusk or night)");
+    }
+    if (const json* w = r.Field(chapter, "weather", json::value_t::string, "")) {
+        weather = FromName<Weather>(w->get<std::string>(),
+                                    {{"clear", Weather::Clear}, {"rain", Weather::Rain}});
+        if (!weather)
+            r.Fail("unknown \"weather\" \"" + w->get<std::string>() + "\" (clear or rain)");
+    }
+    if (!time || !weather) return;
+    c.atmosphere = {*time, *weather};
+    if (c.setting && !c.setting->Paints(c.atmosphere))
+        r.Fail(std::string("the setting \"") + std::string(c.setting->Id()) + "\" cannot paint " +
+               TimeName(c.atmosphere.time) + " with weather " + WeatherName(c.atmosphere.weather));
+}
+
 std::optional<Shot> ParseShot(const std::string& s) {
     return FromName<Shot>(
         s, {{"title", Shot::Title}, {"room", Shot::Room}, {"closeup", Shot::Closeup}});
@@ -173,6 +197,7 @@ std::optional<ChapterDesc> ReadChapter(const std::string& folder, const std::str
         c.setting = FindSetting(s->get<std::string>());
         if (!c.setting) r.Fail("unknown setting \"" + s->get<std::string>() + "\"");
     }
+    ReadAtmosphere(r, *doc, c);
     if (const json* s = r.Field(*doc, "seed", json::value_t::number_integer, ""))
         c.seed = s->get<std::uint64_t>();
     if (const json* props = r.Field(*doc, "props", json::value_t::object, "")) {
@@ -197,6 +222,8 @@ std::optional<ChapterDesc> ReadChapter(const std::string& folder, const std::str
             }
         }
         json canonical = {{"setting", doc->value("setting", "")},
+                          {"time", TimeName(c.atmosphere.time)},
+                          {"weather", WeatherName(c.atmosphere.weather)},
                           {"seed", doc->value("seed", 0)},
                           {"props", *props}};
         c.settingSource = canonical.dump();

@@ -54,6 +54,7 @@ struct ChapterDesc {
     std::string file;
     std::string name;
     const Setting* setting = nullptr;
+    Atmosphere atmosphere;  // one time of day and weather for every level and comic
     std::uint64_t seed = 0;
     std::map<std::string, std::vector<const PropKind*>, std::less<>> pools;  // by surface
     std::vector<LevelDesc> levels;

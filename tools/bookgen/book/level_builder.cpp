@@ -169,7 +169,7 @@ class Attempt {
 
     std::optional<Level> Run(const LevelDesc& level, std::string* why) {
         level_.a.setting = level_.b.setting = chapter_.setting;
-        level_.a.layout = chapter_.setting->MakeLayout(rng_);
+        level_.a.layout = chapter_.setting->MakeLayout(rng_, chapter_.atmosphere);
         level_.b.layout = level_.a.layout;
         const auto& slots = level_.a.layout.slots;
         occupied_.assign(slots.size(), false);

@@ -10,11 +10,19 @@ Color Named(std::string_view name, const Color& fallback) {
     return c ? c->color : fallback;
 }
 
+// The drawing goes into a group of its own, so that what lightens or tints the drawing
+// (a sheen) touches only the drawing and never what lies around it.
 void DrawKind(cairo_t* cr, const Prop& p) {
     cairo_save(cr);
+    const Box room = p.Bounds().Inflated(40 * std::max(1.0, p.scale));
+    cairo_rectangle(cr, room.x0, room.y0, room.Width(), room.Height());
+    cairo_clip(cr);
+    cairo_push_group(cr);
     cairo_translate(cr, p.x, p.y);
     cairo_scale(cr, p.mirrored ? -p.scale : p.scale, p.scale);
     p.kind->draw(cr, p.Look());
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
     cairo_restore(cr);
 }
 

@@ -16,7 +16,7 @@ void Ripples(cairo_t* cr, double halfWidth) {
         cairo_move_to(cr, -halfWidth - 6 + i * 10, 2 + i * 5);
         cairo_curve_to(cr, -halfWidth * 0.3, 6 + i * 5, halfWidth * 0.3, -1 + i * 5,
                        halfWidth + 6 - i * 10, 2 + i * 5);
-        Stroke(cr, Color::Rgb(255, 255, 255, 0.55 - i * 0.2), 2);
+        Stroke(cr, Color::Rgb(200, 226, 242, 0.6 - i * 0.2), 2);
     }
 }
 
@@ -235,7 +235,7 @@ void Lifebuoy(cairo_t* cr, const PropLook& l) {
         Stroke(cr, Color::Rgb(214, 180, 120), 2.2);
     }
     cairo_arc(cr, 0, 0, 32, kPi * 1.1, kPi * 1.4);
-    Stroke(cr, Color::Rgb(255, 255, 255, 0.45), 4);
+    ShineStroke(cr, 0.45, 4);
 }
 
 void FishBasket(cairo_t* cr, const PropLook& l) {
@@ -337,7 +337,7 @@ void Bucket(cairo_t* cr, const PropLook& l) {
     Flat(cr, l.primary.Darker(0.35), 1.6);
     Ellipse(cr, 0, -49, 22, 3);
     Fill(cr, Color::Rgb(120, 180, 210));
-    Line(cr, -18, -44, -14, -8, Color::Rgb(255, 255, 255, 0.35), 4);
+    ShineLine(cr, -18, -44, -14, -8, 0.35, 4);
 }
 
 void Chest(cairo_t* cr, const PropLook& l) {

@@ -52,7 +52,7 @@ void Amphora(cairo_t* cr, const PropLook& l) {
     }
     Ellipse(cr, 0, -108, 15, 4);
     Flat(cr, l.primary.Darker(0.3), 1.4);
-    Line(cr, -20, -70, -24, -34, Color::Rgb(255, 255, 255, 0.3), 4);
+    ShineLine(cr, -20, -70, -24, -34, 0.3, 4);
 }
 
 void Helmet(cairo_t* cr, const PropLook& l) {
@@ -77,7 +77,7 @@ void Helmet(cairo_t* cr, const PropLook& l) {
         Circle(cr, -14 + i * 14, -26, 1.8);
         Fill(cr, kit::kInkDark);
     }
-    Line(cr, -18, -66, -20, -30, Color::Rgb(255, 255, 255, 0.45), 4);
+    ShineLine(cr, -18, -66, -20, -30, 0.45, 4);
 }
 
 void Crown(cairo_t* cr, const PropLook& l) {
@@ -140,7 +140,7 @@ void Gem(cairo_t* cr, const PropLook& l) {
     }
     const double shine[] = {-12, -56, 0, -56, -6, -46, -18, -46};
     Polygon(cr, shine, 4);
-    Fill(cr, Color::Rgb(255, 255, 255, 0.55));
+    ShineFill(cr, 0.55);
 }
 
 void Mask(cairo_t* cr, const PropLook& l) {
@@ -168,7 +168,7 @@ void Mask(cairo_t* cr, const PropLook& l) {
     cairo_move_to(cr, -20, -34);
     cairo_curve_to(cr, -8, -40, 8, -40, 20, -34);
     Stroke(cr, paint, 3);
-    Line(cr, -22, -30, -24, 4, Color::Rgb(255, 255, 255, 0.3), 4);
+    ShineLine(cr, -22, -30, -24, 4, 0.3, 4);
 }
 
 void ShieldProp(cairo_t* cr, const PropLook& l) {
@@ -306,7 +306,7 @@ void Bust(cairo_t* cr, const PropLook& l) {
         cairo_curve_to(cr, -6 + i * 2, -124 + i * 16, 4, -126 + i * 16, 14, -130 + i * 16);
         Stroke(cr, Ink(l.primary).WithAlpha(0.45), 1.4);
     }
-    Line(cr, -8, -134, -12, -70, Color::Rgb(255, 255, 255, 0.35), 3.5);
+    ShineLine(cr, -8, -134, -12, -70, 0.35, 3.5);
 }
 
 }  // namespace

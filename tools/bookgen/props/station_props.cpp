@@ -188,7 +188,7 @@ void HangingLamp(cairo_t* cr, const PropLook& l) {
     Fill(cr, l.primary.Darker(0.3));
     cairo_move_to(cr, -26, -2);
     cairo_curve_to(cr, -20, -10, -12, -16, -6, -20);
-    Stroke(cr, Color::Rgb(255, 255, 255, 0.35), 3);
+    ShineStroke(cr, 0.35, 3);
 }
 
 void Bag(cairo_t* cr, const PropLook& l) {
@@ -209,7 +209,7 @@ void Bag(cairo_t* cr, const PropLook& l) {
     Shaded(cr, kit::kBrass, 1.4);
     RoundRect(cr, 8, -42, 10, 10, 2);
     Shaded(cr, kit::kBrass, 1.2);
-    Line(cr, -24, -36, -24, -8, Color::Rgb(255, 255, 255, 0.25), 4);
+    ShineLine(cr, -24, -36, -24, -8, 0.25, 4);
 }
 
 }  // namespace

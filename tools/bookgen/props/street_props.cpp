@@ -79,7 +79,7 @@ void Postbox(cairo_t* cr, const PropLook& l) {
     Text(cr, "POST", 0, -53, 9, l.primary.Darker(0.4));
     RoundRect(cr, -6, -40, 12, 8, 2);
     Flat(cr, kit::kBrass, 1.2);
-    Line(cr, -18, -92, -18, -22, Color::Rgb(255, 255, 255, 0.35), 4);
+    ShineLine(cr, -18, -92, -18, -22, 0.35, 4);
 }
 
 void Hydrant(cairo_t* cr, const PropLook& l) {
@@ -103,7 +103,7 @@ void Hydrant(cairo_t* cr, const PropLook& l) {
     Shaded(cr, kit::kBrass);
     Circle(cr, 0, -34, 5);
     Flat(cr, kit::kBrass, 1.2);
-    Line(cr, -10, -56, -10, -14, Color::Rgb(255, 255, 255, 0.35), 3);
+    ShineLine(cr, -10, -56, -10, -14, 0.35, 3);
 }
 
 void Bench(cairo_t* cr, const PropLook& l) {
@@ -173,7 +173,7 @@ void Barrel(cairo_t* cr, const PropLook& l) {
     }
     Ellipse(cr, 0, -88, 28, 5);
     Flat(cr, l.primary.Darker(0.2), 1.6);
-    Line(cr, -24, -80, -26, -10, Color::Rgb(255, 255, 255, 0.25), 4);
+    ShineLine(cr, -24, -80, -26, -10, 0.25, 4);
 }
 
 void TrashCan(cairo_t* cr, const PropLook& l) {
@@ -372,7 +372,7 @@ void Umbrella(cairo_t* cr, const PropLook& l) {
     }
     cairo_move_to(cr, -40, -34);
     cairo_curve_to(cr, -34, -48, -20, -54, -6, -56);
-    Stroke(cr, Color::Rgb(255, 255, 255, 0.35), 4);
+    ShineStroke(cr, 0.35, 4);
     Line(cr, 0, -54, 0, -64, Color::Rgb(70, 40, 30), 3);
     cairo_restore(cr);
 }

@@ -39,7 +39,7 @@ void Lamp(cairo_t* cr, const PropLook& l) {
     cairo_line_to(cr, -24, -120);
     cairo_line_to(cr, -44, -120);
     cairo_close_path(cr);
-    Fill(cr, Color::Rgb(255, 255, 255, 0.22));
+    ShineFill(cr, 0.22);
     Line(cr, 22, -110, 22, -90, metal.Darker(0.3), 1.5);
     Circle(cr, 22, -88, 3);
     Flat(cr, metal, 1.2);
@@ -274,7 +274,7 @@ void Cup(cairo_t* cr, const PropLook& l) {
     Fill(cr, Color::Rgb(150, 86, 40));
     cairo_move_to(cr, -19, -36);
     cairo_curve_to(cr, -19, -24, -14, -16, -9, -14);
-    Stroke(cr, Color::Rgb(255, 255, 255, 0.45), 3);
+    ShineStroke(cr, 0.45, 3);
 }
 
 void Teapot(cairo_t* cr, const PropLook& l) {
@@ -305,7 +305,7 @@ void Teapot(cairo_t* cr, const PropLook& l) {
     Flat(cr, l.primary.Darker(0.2), 1.4);
     cairo_move_to(cr, -20, -44);
     cairo_curve_to(cr, -24, -36, -22, -26, -16, -20);
-    Stroke(cr, Color::Rgb(255, 255, 255, 0.45), 3.5);
+    ShineStroke(cr, 0.45, 3.5);
 }
 
 void Pipe(cairo_t* cr, const PropLook& l) {
@@ -325,7 +325,7 @@ void Pipe(cairo_t* cr, const PropLook& l) {
     Shaded(cr, l.primary);
     Ellipse(cr, -30, -30, 12, 3.5);
     Flat(cr, Color::Rgb(40, 26, 20), 1.6);
-    Line(cr, -38, -24, -37, -10, Color::Rgb(255, 255, 255, 0.35), 2.5);
+    ShineLine(cr, -38, -24, -37, -10, 0.35, 2.5);
 }
 
 void Magnifier(cairo_t* cr, const PropLook& l) {
@@ -370,7 +370,7 @@ void Inkwell(cairo_t* cr, const PropLook& l) {
     cairo_rectangle(cr, -14, -26, 28, 14);
     Flat(cr, kit::kPaper, 1.2);
     Line(cr, -8, -19, 8, -19, Color::Rgb(120, 100, 80), 1.5);
-    Line(cr, -17, -32, -17, -10, Color::Rgb(255, 255, 255, 0.4), 3);
+    ShineLine(cr, -17, -32, -17, -10, 0.4, 3);
 }
 
 void Candle(cairo_t* cr, const PropLook& l) {
@@ -423,7 +423,7 @@ void Glasses(cairo_t* cr, const PropLook& l) {
         Circle(cr, s * 20, -16, 14);
         Stroke(cr, l.primary, 3.5);
         cairo_arc(cr, s * 20, -16, 9, kPi * 1.1, kPi * 1.5);
-        Stroke(cr, Color::Rgb(255, 255, 255, 0.8), 2);
+        ShineStroke(cr, 0.8, 2);
     }
     cairo_move_to(cr, -6, -20);
     cairo_curve_to(cr, -3, -26, 3, -26, 6, -20);
@@ -500,7 +500,7 @@ void Hourglass(cairo_t* cr, const PropLook& l) {
     cairo_curve_to(cr, 17, -54, 3, -50, 3, -44);
     cairo_curve_to(cr, 3, -38, 17, -34, 17, -12);
     Stroke(cr, Color::Rgb(90, 110, 130), 1.6);
-    Line(cr, -10, -70, -10, -56, Color::Rgb(255, 255, 255, 0.7), 2);
+    ShineLine(cr, -10, -70, -10, -56, 0.7, 2);
     for (int s = -1; s <= 1; s += 2) {
         RoundRect(cr, s * 21 - 2.5, -78, 5, 68, 2);
         Shaded(cr, wood, 1.4);
@@ -542,7 +542,7 @@ void Vase(cairo_t* cr, const PropLook& l) {
     Stroke(cr, l.secondary, 4);
     cairo_move_to(cr, -22, -50);
     cairo_curve_to(cr, -26, -40, -26, -26, -20, -14);
-    Stroke(cr, Color::Rgb(255, 255, 255, 0.4), 4);
+    ShineStroke(cr, 0.4, 4);
 }
 
 void Statue(cairo_t* cr, const PropLook& l) {
@@ -642,7 +642,7 @@ void Plant(cairo_t* cr, const PropLook& l) {
     Shaded(cr, l.primary);
     RoundRect(cr, -35, -60, 70, 12, 3);
     Shaded(cr, l.primary.Lighter(0.08));
-    Line(cr, -20, -42, -16, -10, Color::Rgb(255, 255, 255, 0.3), 4);
+    ShineLine(cr, -20, -42, -16, -10, 0.3, 4);
 }
 
 void Suitcase(cairo_t* cr, const PropLook& l) {
@@ -727,7 +727,7 @@ void Hat(cairo_t* cr, const PropLook& l) {
     cairo_move_to(cr, 0, -46);
     cairo_curve_to(cr, -2, -38, -2, -30, 0, -26);
     Stroke(cr, Ink(l.primary).WithAlpha(0.6), 1.6);
-    Line(cr, -20, -42, -22, -28, Color::Rgb(255, 255, 255, 0.25), 3);
+    ShineLine(cr, -20, -42, -22, -28, 0.25, 3);
 }
 
 void Typewriter(cairo_t* cr, const PropLook& l) {

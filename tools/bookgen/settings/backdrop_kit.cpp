@@ -22,24 +22,33 @@ void Cloud(cairo_t* cr, double x, double y, double s, const Color& c) {
 
 }  // namespace
 
-void Sky(cairo_t* cr, const Box& b, TimeOfDay time, std::uint64_t seed) {
+void Sky(cairo_t* cr, const Box& b, const Atmosphere& atmosphere, std::uint64_t seed) {
     Rng rng(seed);
+    const TimeOfDay time = atmosphere.time;
+    const bool rain = atmosphere.weather == Weather::Rain;
     Color top, bottom;
     if (time == TimeOfDay::Day) {
-        top = Color::Rgb(88, 160, 226);
-        bottom = Color::Rgb(196, 228, 246);
+        top = rain ? Color::Rgb(120, 134, 150) : Color::Rgb(88, 160, 226);
+        bottom = rain ? Color::Rgb(176, 186, 196) : Color::Rgb(196, 228, 246);
     } else if (time == TimeOfDay::Dusk) {
-        top = Color::Rgb(86, 70, 140);
-        bottom = Color::Rgb(246, 160, 100);
+        top = rain ? Color::Rgb(70, 66, 96) : Color::Rgb(86, 70, 140);
+        bottom = rain ? Color::Rgb(150, 120, 120) : Color::Rgb(246, 160, 100);
     } else {
-        top = Color::Rgb(14, 22, 56);
-        bottom = Color::Rgb(46, 62, 112);
+        top = rain ? Color::Rgb(24, 28, 44) : Color::Rgb(14, 22, 56);
+        bottom = rain ? Color::Rgb(56, 62, 84) : Color::Rgb(46, 62, 112);
     }
     cairo_save(cr);
     cairo_rectangle(cr, b.x0, b.y0, b.Width(), b.Height());
     cairo_clip(cr);
     VGradient(cr, b.x0, b.y0, b.Width(), b.Height(), top, bottom);
-    if (time == TimeOfDay::Night) {
+    if (rain) {
+        // Low clouds over the whole sky; the rain itself falls in front of the view.
+        const Color cloud = top.Lighter(0.12).WithAlpha(0.8);
+        const int n = 3 + static_cast<int>(b.Width() / 160);
+        for (int i = 0; i < n; ++i)
+            Cloud(cr, rng.Real(b.x0, b.x1), rng.Real(b.y0 + 10, b.y0 + b.Height() * 0.45),
+                  rng.Real(0.9, 1.6) * std::fmin(1.0, b.Width() / 300), cloud);
+    } else if (time == TimeOfDay::Night) {
         for (int i = 0; i < 40; ++i) {
             Circle(cr, rng.Real(b.x0, b.x1), rng.Real(b.y0, b.y0 + b.Height() * 0.7),
                    rng.Real(0.6, 1.6));
@@ -97,11 +106,24 @@ void Rooftops(cairo_t* cr, const Box& b, TimeOfDay time, std::uint64_t seed) {
     cairo_restore(cr);
 }
 
-void Window(cairo_t* cr, const Box& b, const Color& frame, TimeOfDay time, std::uint64_t seed) {
+void Window(cairo_t* cr, const Box& b, const Color& frame, const Atmosphere& atmosphere,
+            std::uint64_t seed) {
     RoundRect(cr, b.x0 - 10, b.y0 - 10, b.Width() + 20, b.Height() + 20, 4);
     Shaded(cr, frame);
-    Sky(cr, b, time, seed);
-    Rooftops(cr, Box{b.x0, b.y0 + b.Height() * 0.55, b.x1, b.y1}, time, seed + 7);
+    Sky(cr, b, atmosphere, seed);
+    Rooftops(cr, Box{b.x0, b.y0 + b.Height() * 0.55, b.x1, b.y1}, atmosphere.time, seed + 7);
+    if (atmosphere.weather == Weather::Rain) {
+        Rain(cr, b, seed + 8, static_cast<int>(b.Width() * b.Height() / 900), 0.6);
+        // Drops running down the glass.
+        Rng rng(seed + 9);
+        for (int i = 0; i < 14; ++i) {
+            const double x = rng.Real(b.x0 + 4, b.x1 - 4), y = rng.Real(b.y0 + 4, b.y1 - 30);
+            const double len = rng.Real(10, 26);
+            Line(cr, x, y, x + rng.Real(-1.5, 1.5), y + len, Color::Rgb(220, 232, 250, 0.45), 2);
+            Circle(cr, x, y + len, 2.2);
+            Fill(cr, Color::Rgb(230, 240, 255, 0.6));
+        }
+    }
     cairo_save(cr);
     cairo_rectangle(cr, b.x0, b.y0, b.Width(), b.Height());
     cairo_clip(cr);
@@ -271,6 +293,21 @@ void Rain(cairo_t* cr, std::uint64_t seed, int drops, double alpha) {
         Line(cr, x, y, x + len * 0.28, y + len, Color::Rgb(210, 226, 250, alpha * rng.Real(0.5, 1)),
              rng.Real(1.0, 1.8));
     }
+}
+
+void Rain(cairo_t* cr, const Box& b, std::uint64_t seed, int drops, double alpha) {
+    Rng rng(seed);
+    cairo_save(cr);
+    cairo_rectangle(cr, b.x0, b.y0, b.Width(), b.Height());
+    cairo_clip(cr);
+    for (int i = 0; i < drops; ++i) {
+        const double x = rng.Real(b.x0 - 20, b.x1);
+        const double y = rng.Real(b.y0 - 30, b.y1);
+        const double len = rng.Real(10, 22);
+        Line(cr, x, y, x + len * 0.28, y + len, Color::Rgb(210, 226, 250, alpha * rng.Real(0.5, 1)),
+             rng.Real(1.0, 1.6));
+    }
+    cairo_restore(cr);
 }
 
 void LightBeam(cairo_t* cr, double x0, double x1, double x2, double x3, double alpha) {

@@ -10,7 +10,6 @@ namespace bookgen {
 namespace {
 
 using namespace paint;
-using backdrop::TimeOfDay;
 
 constexpr double W = kPictureWidth;
 constexpr double kHorizon = 332;
@@ -27,7 +26,7 @@ struct Plan {
 };
 
 Plan MakePlan(const Layout& l) {
-    return {(l.variant & 1) != 0, ((l.variant >> 1) % 3) == 2 ? TimeOfDay::Dusk : TimeOfDay::Day,
+    return {(l.variant & 1) != 0, l.atmosphere.time,
             kSheds[static_cast<std::size_t>((l.variant >> 3) % 4)]};
 }
 
@@ -168,8 +167,10 @@ class Harbour final : public Setting {
         return {"sky", "sea", "post", "wall", "dock"};
     }
 
-    Layout MakeLayout(Rng& rng) const override {
-        Layout l = Layout::Drawn(rng);
+    std::vector<TimeOfDay> Times() const override { return {TimeOfDay::Day, TimeOfDay::Dusk}; }
+
+    Layout MakeLayout(Rng& rng, const Atmosphere& atmosphere) const override {
+        Layout l = Layout::Drawn(rng, atmosphere);
         const bool m = MakePlan(l).mirrored;
         auto add = [&](double x, double y, double w, double h, std::string_view surface,
                        bool hanging, int layer, double scale = 1, double fill = -1) {
@@ -195,7 +196,7 @@ class Harbour final : public Setting {
             cairo_translate(cr, W, 0);
             cairo_scale(cr, -1, 1);
         }
-        backdrop::Sky(cr, Box{0, 0, W, kHorizon + 4}, p.time, l.seed);
+        backdrop::Sky(cr, Box{0, 0, W, kHorizon + 4}, l.atmosphere, l.seed);
         FarShore(cr, p, l.seed + 1);
         Sea(cr, p, l.seed + 2);
         Shed(cr, p, l.seed + 3);

@@ -162,8 +162,13 @@ class Museum final : public Setting {
         return {"wall", "plinth", "case", "floor", "rope"};
     }
 
-    Layout MakeLayout(Rng& rng) const override {
-        Layout l = Layout::Drawn(rng);
+    // The gallery has no window: the night shows as the dimmed room under its lamps.
+    std::vector<TimeOfDay> Times() const override {
+        return {TimeOfDay::Day, TimeOfDay::Dusk, TimeOfDay::Night};
+    }
+
+    Layout MakeLayout(Rng& rng, const Atmosphere& atmosphere) const override {
+        Layout l = Layout::Drawn(rng, atmosphere);
         const Plan p = MakePlan(l);
         for (double x : {105.0, 245.0, 795.0, 935.0})
             l.AddSlot(x, 170, 128, 130, "wall", true, 0, 1, 0.9);
@@ -208,9 +213,16 @@ class Museum final : public Setting {
         Fill(cr, Color::Rgb(255, 255, 255, 0.14));
         RoundRect(cr, p.caseX - 88, 386, 176, 8, 2);
         Shaded(cr, kGold, 1.2);
+        const TimeOfDay time = l.atmosphere.time;
+        if (time != TimeOfDay::Day) {
+            cairo_rectangle(cr, 0, 0, W, kPictureHeight);
+            Fill(cr, time == TimeOfDay::Night ? Color::Rgb(20, 24, 70, 0.14)
+                                              : Color::Rgb(255, 150, 80, 0.06));
+        }
         for (double x : {175.0, 520.0, 865.0})
-            backdrop::LightBeam(cr, x - 40, x + 40, x - 160, x + 160, 0.09);
-        backdrop::Vignette(cr, 0.34);
+            backdrop::LightBeam(cr, x - 40, x + 40, x - 160, x + 160,
+                                time == TimeOfDay::Night ? 0.12 : 0.09);
+        backdrop::Vignette(cr, time == TimeOfDay::Night ? 0.44 : 0.34);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "tools/bookgen/settings/setting.hpp"
 
+#include <algorithm>
+
 #include "tools/bookgen/settings/backdrop_kit.hpp"
 #include "tools/bookgen/settings/settings_list.hpp"
 
@@ -13,6 +15,29 @@ const std::vector<const Setting*>& All() {
 }
 
 }  // namespace
+
+const char* TimeName(TimeOfDay time) {
+    switch (time) {
+        case TimeOfDay::Day:
+            return "day";
+        case TimeOfDay::Dusk:
+            return "dusk";
+        case TimeOfDay::Night:
+            return "night";
+    }
+    return "day";
+}
+
+const char* WeatherName(Weather weather) {
+    return weather == Weather::Rain ? "rain" : "clear";
+}
+
+bool Setting::Paints(const Atmosphere& atmosphere) const {
+    const auto times = Times();
+    const auto weathers = Weathers();
+    return std::find(times.begin(), times.end(), atmosphere.time) != times.end() &&
+           std::find(weathers.begin(), weathers.end(), atmosphere.weather) != weathers.end();
+}
 
 void Setting::PaintFront(cairo_t* cr, const Layout& layout) const {
     (void)layout;

@@ -13,6 +13,19 @@
 
 namespace bookgen {
 
+// The light and the weather a chapter's pictures show; its comic is drawn from them too.
+enum class TimeOfDay { Day, Dusk, Night };
+enum class Weather { Clear, Rain };
+
+struct Atmosphere {
+    TimeOfDay time = TimeOfDay::Day;
+    Weather weather = Weather::Clear;
+    bool operator==(const Atmosphere&) const = default;
+};
+
+const char* TimeName(TimeOfDay time);
+const char* WeatherName(Weather weather);
+
 // A place for one object: its origin goes to (x, y) and it must stay inside Room().
 struct Slot {
     double x = 0, y = 0;
@@ -30,14 +43,16 @@ struct Slot {
 
 struct Layout {
     std::uint64_t seed = 0;  // the backdrop's details
-    int variant = 0;         // the backdrop's arrangement (mirrored, colours, time of day)
+    int variant = 0;         // the backdrop's arrangement (mirrored, colours)
+    Atmosphere atmosphere;   // the chapter's time of day and weather
     std::vector<Slot> slots;
 
     // A layout with its seed and variant drawn from rng, and no slots yet.
-    static Layout Drawn(Rng& rng) {
+    static Layout Drawn(Rng& rng, const Atmosphere& atmosphere) {
         Layout l;
         l.seed = rng.Next();
         l.variant = rng.Int(0, 1 << 10);
+        l.atmosphere = atmosphere;
         return l;
     }
 
@@ -63,7 +78,12 @@ class Setting {
     virtual std::string_view Id() const = 0;
     // The surfaces its slots use.
     virtual std::vector<std::string_view> Surfaces() const = 0;
-    virtual Layout MakeLayout(Rng& rng) const = 0;
+    // The times of day and the weathers it can paint; a chapter picks one of each.
+    virtual std::vector<TimeOfDay> Times() const = 0;
+    virtual std::vector<Weather> Weathers() const { return {Weather::Clear}; }
+    bool Paints(const Atmosphere& atmosphere) const;
+    // A layout in the given atmosphere, which must be one the setting paints.
+    virtual Layout MakeLayout(Rng& rng, const Atmosphere& atmosphere) const = 0;
     // Everything behind the objects.
     virtual void PaintBack(cairo_t* cr, const Layout& layout) const = 0;
     // Everything in front of the objects (weather, glass, light); the same on both pictures.

@@ -10,7 +10,6 @@ namespace bookgen {
 namespace {
 
 using namespace paint;
-using backdrop::TimeOfDay;
 
 constexpr double W = kPictureWidth;
 constexpr double kRoofY = 226;  // the carriage's roof
@@ -31,7 +30,7 @@ struct Plan {
 Plan MakePlan(const Layout& l) {
     Rng rng(l.seed);
     Plan p;
-    p.time = (l.variant & 1) ? TimeOfDay::Dusk : TimeOfDay::Day;
+    p.time = l.atmosphere.time;
     p.train = ((l.variant >> 4) % 3) != 0;
     p.livery = kLiveries[static_cast<std::size_t>((l.variant >> 1) % 4)];
     const double shift = rng.Real(-40, 40);
@@ -51,7 +50,7 @@ bool BehindColumn(const Plan& p, double x, double halfWidth) {
 }
 
 void Roof(cairo_t* cr, const Plan& p, std::uint64_t seed) {
-    backdrop::Sky(cr, Box{0, 0, W, 260}, p.time, seed);
+    backdrop::Sky(cr, Box{0, 0, W, 260}, {p.time, Weather::Clear}, seed);
     cairo_rectangle(cr, 0, 0, W, 260);
     Fill(cr, Color::Rgb(230, 240, 246, 0.35));
     for (int i = 0; i < 9; ++i) {
@@ -228,8 +227,12 @@ class Station final : public Setting {
         return {"hanging", "window", "platform", "bench"};
     }
 
-    Layout MakeLayout(Rng& rng) const override {
-        Layout l = Layout::Drawn(rng);
+    std::vector<TimeOfDay> Times() const override {
+        return {TimeOfDay::Day, TimeOfDay::Dusk, TimeOfDay::Night};
+    }
+
+    Layout MakeLayout(Rng& rng, const Atmosphere& atmosphere) const override {
+        Layout l = Layout::Drawn(rng, atmosphere);
         const Plan p = MakePlan(l);
         for (double x : {150.0, 520.0, 890.0})
             if (!BehindColumn(p, x, 70)) l.AddSlot(x, 140, 140, 130, "hanging", true, 0);
@@ -262,7 +265,7 @@ class Station final : public Setting {
     void PaintFront(cairo_t* cr, const Layout& l) const override {
         const Plan p = MakePlan(l);
         Rng rng(l.seed + 9);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3 && p.time != TimeOfDay::Night; ++i) {
             const double x = rng.Real(100, W - 200);
             backdrop::LightBeam(cr, x, x + 70, x + 160, x + 300,
                                 p.time == TimeOfDay::Day ? 0.16 : 0.1);
@@ -271,7 +274,11 @@ class Station final : public Setting {
             cairo_rectangle(cr, 0, 0, W, kPictureHeight);
             Fill(cr, Color::Rgb(255, 150, 80, 0.07));
         }
-        backdrop::Vignette(cr, 0.32);
+        if (p.time == TimeOfDay::Night) {
+            cairo_rectangle(cr, 0, 0, W, kPictureHeight);
+            Fill(cr, Color::Rgb(20, 24, 70, 0.12));
+        }
+        backdrop::Vignette(cr, p.time == TimeOfDay::Night ? 0.42 : 0.32);
     }
 };
 

@@ -1,4 +1,4 @@
-// A rainy street at dusk: three shop fronts, a wet pavement with lamps, cobbles.
+// A street at dusk or at night: three shop fronts, a wet pavement with lamps, cobbles.
 #include <array>
 #include <cmath>
 
@@ -10,7 +10,6 @@ namespace bookgen {
 namespace {
 
 using namespace paint;
-using backdrop::TimeOfDay;
 
 constexpr double W = kPictureWidth;
 constexpr double kPavement = 566;
@@ -46,7 +45,7 @@ struct Plan {
 Plan MakePlan(const Layout& l) {
     Rng rng(l.seed);
     Plan p;
-    p.time = (l.variant & 1) ? TimeOfDay::Night : TimeOfDay::Dusk;
+    p.time = l.atmosphere.time;
     const double w1 = rng.Real(320, 370), w2 = rng.Real(320, 370);
     const double xs[4] = {0, w1, w1 + w2, W};
     std::array<int, 6> colours = {0, 1, 2, 3, 4, 5};
@@ -285,8 +284,11 @@ class Street final : public Setting {
         return {"lamppost", "pavement", "facade", "sill", "road"};
     }
 
-    Layout MakeLayout(Rng& rng) const override {
-        Layout l = Layout::Drawn(rng);
+    std::vector<TimeOfDay> Times() const override { return {TimeOfDay::Dusk, TimeOfDay::Night}; }
+    std::vector<Weather> Weathers() const override { return {Weather::Clear, Weather::Rain}; }
+
+    Layout MakeLayout(Rng& rng, const Atmosphere& atmosphere) const override {
+        Layout l = Layout::Drawn(rng, atmosphere);
         const Plan p = MakePlan(l);
         for (double x : p.lamps) l.AddSlot(x, kKerb + 8, 90, 340, "lamppost", false, 2, 1, 1.0);
         for (double x = 70; x < W - 40; x += 128) {
@@ -307,7 +309,7 @@ class Street final : public Setting {
 
     void PaintBack(cairo_t* cr, const Layout& l) const override {
         const Plan p = MakePlan(l);
-        backdrop::Sky(cr, Box{0, 0, W, 300}, p.time, l.seed);
+        backdrop::Sky(cr, Box{0, 0, W, 300}, l.atmosphere, l.seed);
         cairo_rectangle(cr, 0, 0, W, 300);
         Fill(cr, Color::Rgb(40, 46, 70, 0.35));
         Rng rng(l.seed + 5);
@@ -325,7 +327,7 @@ class Street final : public Setting {
 
     void PaintFront(cairo_t* cr, const Layout& l) const override {
         const Plan p = MakePlan(l);
-        backdrop::Rain(cr, l.seed + 40, 260, 0.45);
+        if (l.atmosphere.weather == Weather::Rain) backdrop::Rain(cr, l.seed + 40, 260, 0.45);
         VGradient(cr, 0, 560, W, 220, Color::Rgb(160, 170, 210, 0.0),
                   Color::Rgb(160, 170, 210, 0.10));
         backdrop::Vignette(cr, p.time == TimeOfDay::Night ? 0.5 : 0.38);

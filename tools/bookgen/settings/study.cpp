@@ -9,7 +9,6 @@ namespace bookgen {
 namespace {
 
 using namespace paint;
-using backdrop::TimeOfDay;
 
 constexpr double W = kPictureWidth;
 
@@ -33,7 +32,7 @@ Plan MakePlan(const Layout& l) {
     p.fireplace = (l.variant >> 7) & 1;
     p.wall = kWalls[static_cast<std::size_t>((l.variant >> 1) % 4)];
     p.curtain = kCurtains[static_cast<std::size_t>((l.variant >> 3) % 3)];
-    p.time = static_cast<TimeOfDay>((l.variant >> 5) % 3);
+    p.time = l.atmosphere.time;
     if (p.curtain.Lightness() < 45 && p.wall.Lightness() < 40 && p.wall.g > p.wall.r)
         p.curtain = kCurtains[1];
     return p;
@@ -219,8 +218,13 @@ class Study final : public Setting {
         return {"wall", "shelf", "desk", "floor", "chair"};
     }
 
-    Layout MakeLayout(Rng& rng) const override {
-        Layout l = Layout::Drawn(rng);
+    std::vector<TimeOfDay> Times() const override {
+        return {TimeOfDay::Day, TimeOfDay::Dusk, TimeOfDay::Night};
+    }
+    std::vector<Weather> Weathers() const override { return {Weather::Clear, Weather::Rain}; }
+
+    Layout MakeLayout(Rng& rng, const Atmosphere& atmosphere) const override {
+        Layout l = Layout::Drawn(rng, atmosphere);
         const bool m = l.variant & 1;
         auto X = [m](double x) { return m ? W - x : x; };
         auto add = [&](double x, double y, double w, double h, std::string_view surface,
@@ -277,7 +281,7 @@ class Study final : public Setting {
         backdrop::Moulding(cr, Box{0, 576, W, 596}, Color::Rgb(96, 56, 34));
         backdrop::Moulding(cr, Box{0, 0, W, 26}, Color::Rgb(110, 66, 40));
         if (p.fireplace) {
-            backdrop::Window(cr, Box{80, 98, 250, 356}, Color::Rgb(236, 226, 206), p.time,
+            backdrop::Window(cr, Box{80, 98, 250, 356}, Color::Rgb(236, 226, 206), l.atmosphere,
                              l.seed + 2);
             backdrop::Curtains(cr, Box{36, 70, 294, 436}, p.curtain);
             Fireplace(cr, p.wall);
@@ -286,7 +290,7 @@ class Study final : public Setting {
             Armchair(cr,
                      p.curtain.Lightness() > 60 ? Color::Rgb(120, 40, 36) : Color::Rgb(60, 84, 60));
         } else {
-            backdrop::Window(cr, Box{408, 98, 620, 356}, Color::Rgb(236, 226, 206), p.time,
+            backdrop::Window(cr, Box{408, 98, 620, 356}, Color::Rgb(236, 226, 206), l.atmosphere,
                              l.seed + 2);
             backdrop::Curtains(cr, Box{356, 70, 672, 436}, p.curtain);
             Rug(cr);
