@@ -25,7 +25,8 @@ const std::vector<Clip>& Catalogue() {
         {"sound", "find", 44100, false, Find},     {"sound", "wrong", 44100, false, Wrong},
         {"sound", "hint", 44100, false, Hint},     {"sound", "cloud", 44100, false, Cloud},
         {"sound", "coin", 44100, false, Coin},     {"sound", "win", 44100, false, Win},
-        {"sound", "lose", 44100, false, Lose},     {"music", "theme", 22050, true, Theme},
+        {"sound", "lose", 44100, false, Lose},     {"sound", "timesup", 44100, false, TimesUp},
+        {"sound", "life", 44100, false, Life},     {"music", "theme", 22050, true, Theme},
     };
     return clips;
 }

@@ -263,4 +263,32 @@ Buffer Lose(double rate) {
     return Finish(out, rate, 0.7f, 0.2);
 }
 
+Buffer TimesUp(double rate) {
+    Buffer out(Frames(1.4, rate), 0.0f);
+    // The hammer between two bells, fast, for a moment, dying away.
+    constexpr double kStrike = 0.045;
+    constexpr int kStrikes = 18;
+    for (int k = 0; k < kStrikes; ++k) {
+        const double fall = 1.0 - 0.5 * k / kStrikes;
+        AddNote(out, Instrument::Bell, k % 2 ? 91 : 88, k * kStrike, 0.05,
+                static_cast<float>(0.8 * fall), 0.5f, rate, 200 + static_cast<std::uint32_t>(k));
+    }
+    // The clock's body: a soft low knock under the first strike.
+    AddNote(out, Instrument::Kick, 40, 0.0, 0.1, 0.6f, 0.4f, rate, 230);
+    ApplyReverb(out, rate, 0.4, 0.4, 0.2f, false);
+    return Finish(out, rate, 0.7f, 0.3);
+}
+
+Buffer Life(double rate) {
+    Buffer out(Frames(1.3, rate), 0.0f);
+    const double run[4] = {67, 71, 74, 79};  // G4 B4 D5 G5
+    for (int k = 0; k < 4; ++k) {
+        AddNote(out, Instrument::Vibes, run[k], 0.07 * k, k == 3 ? 0.5 : 0.12, 0.85f, 0.7f, rate,
+                240 + static_cast<std::uint32_t>(k));
+    }
+    AddNote(out, Instrument::Bell, 91, 0.21, 0.3, 0.5f, 0.25f, rate, 250);
+    ApplyReverb(out, rate, 0.5, 0.35, 0.25f, false);
+    return Finish(out, rate, 0.7f, 0.25);
+}
+
 }  // namespace qw::soundgen

@@ -15,5 +15,7 @@ Buffer Cloud(double rate);      // the cloud transition: a wind whoosh
 Buffer Coin(double rate);       // a coin arrives: a bright two-tone ding
 Buffer Win(double rate);        // the level is won: a short fanfare
 Buffer Lose(double rate);       // a life is lost: a falling "wah-wah"
+Buffer TimesUp(double rate);    // the level clock ran out: an alarm clock's bell trill
+Buffer Life(double rate);       // lives gained: a warm rising chime
 
 }  // namespace qw::soundgen

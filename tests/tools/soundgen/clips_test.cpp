@@ -22,10 +22,11 @@ struct Expected {
     double minSeconds, maxSeconds;
 };
 const Expected kExpected[] = {
-    {"sound/tap", 0.03, 0.2},       {"sound/click", 0.03, 0.2}, {"sound/switch", 0.05, 0.25},
-    {"sound/countdown", 0.05, 0.5}, {"sound/find", 0.3, 1.5},   {"sound/wrong", 0.2, 0.8},
-    {"sound/hint", 0.5, 2.0},       {"sound/cloud", 0.8, 2.5},  {"sound/coin", 0.2, 0.8},
-    {"sound/win", 1.5, 4.0},        {"sound/lose", 1.0, 3.0},   {"music/theme", 30.0, 60.0},
+    {"sound/tap", 0.03, 0.2},       {"sound/click", 0.03, 0.2},  {"sound/switch", 0.05, 0.25},
+    {"sound/countdown", 0.05, 0.5}, {"sound/find", 0.3, 1.5},    {"sound/wrong", 0.2, 0.8},
+    {"sound/hint", 0.5, 2.0},       {"sound/cloud", 0.8, 2.5},   {"sound/coin", 0.2, 0.8},
+    {"sound/win", 1.5, 4.0},        {"sound/lose", 1.0, 3.0},    {"sound/timesup", 0.8, 2.0},
+    {"sound/life", 0.6, 2.0},       {"music/theme", 30.0, 60.0},
 };
 
 std::string GeneratedPath(const Clip& clip) {
