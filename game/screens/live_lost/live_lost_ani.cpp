@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/assert.hpp"
-#include "engine/media/animator.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/ui/text.hpp"
 
 namespace qw::game {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/component.hpp"
-#include "engine/media/animation_event_receiver.hpp"
+#include "engine/animation/animation_event_receiver.hpp"
 
 namespace qw {
 class Animator;
