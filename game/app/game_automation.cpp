@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/app/economy_automation.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/content/dif_point.hpp"
 #include "game/content/game_data.hpp"
@@ -225,6 +226,7 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
         return std::string("{\"music\":") + b(p.IsMusic()) + ",\"sound\":" + b(p.IsSound()) +
                ",\"vibrate\":" + b(p.Vibrate()) + "}";
     });
+    RegisterEconomyAutomation(registry);
 }
 
 }  // namespace qw::game

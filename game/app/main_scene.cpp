@@ -14,10 +14,10 @@
 #include "game/level/hint_button.hpp"
 #include "game/level/level.hpp"
 #include "game/level/level_template.hpp"
+#include "game/player/player_live_data.hpp"
 #include "game/screens/complete_level/ui_complete_level_panel.hpp"
 #include "game/screens/in_level/ui_game_panel.hpp"
 #include "game/screens/screen_registry.hpp"
-#include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/widgets/widgets.hpp"
 
@@ -53,18 +53,12 @@ void BuildAudio(World& world) {
     obj->SetActive(true);
 }
 
-// The two dialog buttons that move play on until their screens get their full behaviour.
+// The dialog button that moves play on until its screen gets its full behaviour.
 void WireDialogs() {
     if (auto* complete = UIManager::Get<UICompleteLevelPanel>(); complete && complete->buttonNext) {
         complete->buttonNext->onClick.Add(complete, [complete] {
             complete->Hide();
             if (GameMgr::ins) GameMgr::ins->StartLevel();
-        });
-    }
-    if (auto* timesUp = UIManager::Get<UITimesUpPanel>(); timesUp && timesUp->buttonClose) {
-        timesUp->buttonClose->onClick.Add(timesUp, [timesUp] {
-            timesUp->Hide();
-            if (GameMgr::ins) GameMgr::ins->Replay();
         });
     }
 }
@@ -74,6 +68,10 @@ void WireDialogs() {
 void BuildMainScene(World& world) {
     BuildBook(world);
     BuildAudio(world);
+    // Before the screens, which read the lives; active for the whole run (its refill check).
+    GameObject* lives = world.CreateObject("PlayerLiveData", nullptr, false);
+    lives->AddComponent<PlayerLiveData>();
+    lives->SetActive(true);
 
     Canvas* canvas = Canvas::Create(world, "Canvas");
     GameObject& root = canvas->gameObject();

@@ -7,12 +7,12 @@
 #include "game/screens/comic/comic_layout.hpp"
 #include "game/screens/complete_level/complete_level_layout.hpp"
 #include "game/screens/level_list/ui_level_list_panel.hpp"
-#include "game/screens/lives/ui_live_lost_panel.hpp"
-#include "game/screens/lives/ui_live_reward_panel.hpp"
+#include "game/screens/lives/live_lost_layout.hpp"
+#include "game/screens/lives/live_reward_layout.hpp"
 #include "game/screens/pause/ui_pause_panel.hpp"
 #include "game/screens/quit/ui_quit_panel.hpp"
 #include "game/screens/rate_us/ui_rate_us_panel.hpp"
-#include "game/screens/shop/ui_shop_panel.hpp"
+#include "game/screens/shop/shop_layout.hpp"
 #include "game/screens/times_up/times_up_layout.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/widgets/widgets.hpp"
@@ -41,9 +41,9 @@ UIManager* BuildScreens(GameObject& canvasRoot, const ScreenBuildOptions& option
     AddScreen<UILevelListPanel>(*root, "UILevelListPanel");
     AddScreen<UIPausePanel>(*root, "UIPausePanel");
     AddScreen<UIQuitPanel>(*root, "UIQuitPanel");
-    AddScreen<UILiveLostPanel>(*root, "UILiveLostPanel");
-    AddScreen<UILiveRewardPanel>(*root, "UILiveRewardPanel");
-    AddScreen<UIShopPanel>(*root, "UIShopPanel");
+    BuildLiveLostScreen(*root);
+    BuildLiveRewardScreen(*root);
+    BuildShopScreen(*root);
     AddScreen<UIRateUsPanel>(*root, "UIRateUsPanel");
     AddScreen<UIAdLoadingPanel>(*root, "UIAdLoadingPanel");
     BuildComicScreen(*root);

@@ -1,15 +1,12 @@
 #include "game/screens/coins/coin_price_look.hpp"
 
 #include "engine/ui/image.hpp"
-#include "engine/ui/text.hpp"
 #include "game/content/player_data.hpp"
 
 namespace qw::game {
 
 void CoinPriceLook::Refresh(int coin) {
-    const bool covered = coin >= price;
-    if (face) face->sprite = covered ? affordable : unaffordable;
-    if (priceLabel) priceLabel->color = covered ? priceColour : shortColour;
+    if (face) face->sprite = coin >= price ? affordable : unaffordable;
 }
 
 void CoinPriceLook::OnShow() {

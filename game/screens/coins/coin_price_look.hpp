@@ -1,15 +1,12 @@
 #pragma once
 // CoinPriceLook: shows on a button whether the player's coins cover its price. While shown it
-// follows the balance: the button's face takes one sprite or the other, and the price label
-// turns red when the coins fall short. The button keeps taking taps either way; what a tap
-// does with too few coins is its screen's business.
+// follows the balance, and the button's face takes one sprite or the other. The button keeps
+// taking taps either way; what a tap does with too few coins is its screen's business.
 #include "engine/core/component.hpp"
-#include "engine/core/math.hpp"
 #include "engine/render/texture.hpp"
 
 namespace qw {
 class Image;
-class Text;
 }  // namespace qw
 
 namespace qw::game {
@@ -17,12 +14,9 @@ namespace qw::game {
 class CoinPriceLook : public Component {
   public:
     int price = 0;
-    Image* face = nullptr;         // the button's face
-    SpritePtr affordable;          // the face while the coins cover the price
-    SpritePtr unaffordable;        // and while they do not
-    Text* priceLabel = nullptr;    // may be absent
-    Color priceColour = Color::White();
-    Color shortColour = Color::Rgb(0xff9a8a);
+    Image* face = nullptr;   // the button's face
+    SpritePtr affordable;    // the face while the coins cover the price
+    SpritePtr unaffordable;  // and while they do not
 
     void Refresh(int coin);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The time's-up screen's layout: "TIME'S UP" and the give-up button.
+// The time's-up screen's layout: the stopwatch, one more minute for 200 coins or for a
+// rewarded ad, the give-up button, and the coin balance.
 namespace qw {
 class GameObject;
 }

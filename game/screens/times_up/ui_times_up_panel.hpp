@@ -1,5 +1,8 @@
 #pragma once
-// The time's-up screen, shown when the level clock has run out.
+// The time's-up screen: laid over the in-level screen when the level clock has run out, with
+// the level stopped behind it. One more minute of play for 200 coins or a rewarded ad, or give
+// up, which costs a life on the lives-lost screen. With fewer than 200 coins the coin button
+// does nothing. Shown by the game manager on the level's timeout, hidden only by its buttons.
 #include "game/screens/base_panel.hpp"
 
 namespace qw {
@@ -10,7 +13,21 @@ namespace qw::game {
 
 class UITimesUpPanel : public BasePanel {
   public:
+    static constexpr int kExtraTimePrice = 200;
+    static constexpr float kExtraTime = 60.0f;  // taken off the level's elapsed play time
+
     Button* buttonClose = nullptr;  // give up the level
+    Button* buttonCoin = nullptr;   // 60 s for 200 coins
+    Button* buttonAd = nullptr;     // 60 s for a rewarded ad
+
+    void ButtonCloseOnClick();
+    void ButtonCoinOnClick();
+
+  protected:
+    void OnFirstFrame() override;
+
+  private:
+    void AddTimePlay();
 };
 
 }  // namespace qw::game

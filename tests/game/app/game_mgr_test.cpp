@@ -4,71 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/main_scene.hpp"
-#include "game/content/content_components.hpp"
 #include "game/level/level.hpp"
 #include "game/screens/complete_level/ui_complete_level_panel.hpp"
 #include "game/screens/in_level/ui_game_panel.hpp"
 #include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
-#include "tests/game/level/level_fixture.hpp"
+#include "tests/game/app/main_scene_fixture.hpp"
 
 namespace qw::game::test {
 namespace {
-
-// The services the platform gives the main scene, a book of two chapters (2 levels, then 1).
-struct MainScene {
-    LogCapture log;  // missing UI art is reported, and harmless here
-    qw::test::TempFolder assets;
-    MemoryPrefStore store;
-    ScopedPrefs prefs{store};
-    RecordingAudio audio;
-    RecordingDevice device;
-    World world;
-    Input input;
-    EventSystem events{world, input};
-    Resources resources{std::vector<std::string>{assets.path()}};
-
-    MainScene() {
-        PlayerData::ResetInstance();
-        assets.Write(
-            "book/book.json",
-            R"({"hotspotSize": [150, 150], "chapters": [{"levelCount": 2}, {"levelCount": 1}]})");
-        for (auto [ch, lv] : {std::pair{1, 1}, {1, 2}, {2, 1}})
-            WriteLevelContent(assets, ch, lv, {{"photo", -2.f, 1.f}, {"lamp", 3.f, -1.f}});
-        world.SetService<Input>(&input);
-        world.SetService<EventSystem>(&events);
-        world.SetService<Resources>(&resources);
-        world.SetService<Audio>(&audio);
-        world.SetService<Device>(&device);
-        resources.SetWorld(&world);
-        InstallUiAnimationBindings(&resources);
-        RegisterContentComponents(resources.components());
-        BuildMainScene(world);
-    }
-    ~MainScene() {
-        world.DestroyAllNow();
-        PlayerData::ResetInstance();
-    }
-    void Run(float seconds) {
-        const double end = world.time().time + static_cast<double>(seconds) - 1e-9;
-        while (world.time().time < end) {
-            input.BeginFrame();
-            Canvas::SetScreenSizeAll(world, 1080, 1920);
-            events.Process();
-            world.Step(kDt);
-        }
-    }
-    // Through the clouds (there is no comic in this book) into a playing level.
-    Level* Started() {
-        Run(2.f);
-        return GameMgr::ins->curLevel();
-    }
-    template <class T>
-    bool Shown() const {
-        return UIManager::Get<T>()->IsShown();
-    }
-};
 
 TEST(GameMgr, FirstStartPlaysTheFirstLevelBehindTheClouds) {
     MainScene s;

@@ -126,12 +126,10 @@ void ExpectDialog(Panel& panel, Button* button, const std::string& title) {
     panel.Hide();
 }
 
-TEST(DialogScreens, CarryTheirTitleAndTheButtonTheGameWires) {
+TEST(DialogScreens, TheLevelCompleteDialogCarriesItsTitleAndTheButtonTheGameWires) {
     Screens s;
     auto* complete = UIManager::Get<UICompleteLevelPanel>();
     ExpectDialog(*complete, complete->buttonNext, "LEVEL COMPLETE");
-    auto* timesUp = UIManager::Get<UITimesUpPanel>();
-    ExpectDialog(*timesUp, timesUp->buttonClose, "TIME'S UP");
 }
 
 }  // namespace

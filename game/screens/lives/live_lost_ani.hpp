@@ -5,8 +5,8 @@
 // plays the change from the old number to the new one, at most once per SetLive.
 #include <string_view>
 
-#include "engine/core/component.hpp"
 #include "engine/animation/animation_event_receiver.hpp"
+#include "engine/core/component.hpp"
 
 namespace qw {
 class Animator;

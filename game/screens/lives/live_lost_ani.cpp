@@ -1,9 +1,9 @@
-#include "game/screens/live_lost/live_lost_ani.hpp"
+#include "game/screens/lives/live_lost_ani.hpp"
 
 #include <string>
 
-#include "engine/core/assert.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/core/assert.hpp"
 #include "engine/ui/text.hpp"
 
 namespace qw::game {
