@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/effects/sound_hooks.hpp"
+#include "game/screens/coins/coin_price_look.hpp"
 #include "game/screens/ribbon_dialog_layout.hpp"
 #include "game/widgets/widgets.hpp"
 
@@ -42,6 +43,14 @@ OfferCard BuildOfferCard(GameObject& parent, std::string name, Vec2 centre,
     GameObject* priceBox = Child(*button, "price", {40, 8}, {200, 90});
     o.price = ShadowedLabel(*priceBox, std::move(price), 58, Color::White());
     return o;
+}
+
+void ShowAffordability(OfferCard& offer, int price) {
+    auto* look = offer.button->gameObject().AddComponent<CoinPriceLook>();
+    look->price = price;
+    look->face = offer.face;
+    look->affordable = offer.face->sprite;
+    look->unaffordable = Art(*offer.card, "ui/button_grey");
 }
 
 }  // namespace qw::game

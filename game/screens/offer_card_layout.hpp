@@ -31,4 +31,8 @@ OfferCard BuildOfferCard(GameObject& parent, std::string name, Vec2 centre,
                          std::string_view buttonFace, std::string_view priceIcon,
                          std::string price);
 
+// Makes the card's button look payable only while the coins cover price (the grey face
+// otherwise).
+void ShowAffordability(OfferCard& offer, int price);
+
 }  // namespace qw::game

@@ -7,7 +7,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/screens/coins/coin_counter_layout.hpp"
-#include "game/screens/coins/coin_price_look.hpp"
 #include "game/screens/lives/ui_live_reward_panel.hpp"
 #include "game/screens/offer_card_layout.hpp"
 #include "game/screens/ribbon_dialog_layout.hpp"
@@ -47,11 +46,7 @@ UILiveRewardPanel* BuildLiveRewardScreen(GameObject& parent) {
                                     std::to_string(UILiveRewardPanel::kRefillPrice));
     OfferCard ad = BuildOfferCard(*panel->goNotFull, "adOffer", {215, -110}, "ui/icon_heart",
                                   "+1 LIFE", "buttonAd", "ui/button_orange", "ui/icon_ad", "FREE");
-    auto* look = coin.button->gameObject().AddComponent<CoinPriceLook>();
-    look->price = UILiveRewardPanel::kRefillPrice;
-    look->face = coin.face;
-    look->affordable = coin.face->sprite;
-    look->unaffordable = Art(*d.root, "ui/button_grey");
+    ShowAffordability(coin, UILiveRewardPanel::kRefillPrice);
     panel->buttonCoin = coin.button;
     panel->buttonAd = ad.button;
     ad.card->SetActive(false);  // until the rewarded ad is wired

@@ -48,7 +48,8 @@ UIShopPanel* BuildShopScreen(GameObject& parent) {
     Decor(*badge, Art(*badge, "ui/icon_ad"));
     ShadowedLabel(*Child(*button, "label", {40, 8}, {300, 90}), "WATCH", 58, Color::White());
 
-    panel->colloctCoinView = BuildCollectCoinView(*d.root, *counter, {0, 0});
+    // The coins leave from the stack on the offer.
+    panel->colloctCoinView = BuildCollectCoinView(*d.root, *counter, {0, 70});
     return panel;
 }
 

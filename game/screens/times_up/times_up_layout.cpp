@@ -8,7 +8,6 @@
 #include "engine/ui/text.hpp"
 #include "game/effects/sound_hooks.hpp"
 #include "game/screens/coins/coin_counter_layout.hpp"
-#include "game/screens/coins/coin_price_look.hpp"
 #include "game/screens/offer_card_layout.hpp"
 #include "game/screens/ribbon_dialog_layout.hpp"
 #include "game/screens/times_up/ui_times_up_panel.hpp"
@@ -41,11 +40,7 @@ UITimesUpPanel* BuildTimesUpScreen(GameObject& parent) {
                                     std::to_string(UITimesUpPanel::kExtraTimePrice));
     OfferCard ad = BuildOfferCard(*d.panel, "adOffer", {215, -170}, "ui/icon_time", gain,
                                   "buttonAd", "ui/button_orange", "ui/icon_ad", "FREE");
-    auto* look = coin.button->gameObject().AddComponent<CoinPriceLook>();
-    look->price = UITimesUpPanel::kExtraTimePrice;
-    look->face = coin.face;
-    look->affordable = coin.face->sprite;
-    look->unaffordable = Art(*d.root, "ui/button_grey");
+    ShowAffordability(coin, UITimesUpPanel::kExtraTimePrice);
 
     GameObject* giveUp = Child(*d.panel, "buttonClose", {0, -470}, kGiveUpSize);
     AddImage(*giveUp, "ui/button_red", Image::Type::Sliced);
