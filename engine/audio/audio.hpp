@@ -6,6 +6,10 @@
 // channel silences what is playing on it at once without stopping it: muted music keeps
 // playing silently and keeps its place, and unmuting makes it audible where it stands.
 // Whatever starts on a muted channel starts silently. Playing a null clip does nothing.
+//
+// Pausing holds both channels where they stand (a full-screen ad is up): the music and every
+// sound stop and go on from the same place when the pause ends; whatever starts during the
+// pause waits for its end. Pausing is separate from muting: the mute settings stay as they are.
 #include <cstdint>
 #include <string_view>
 
@@ -53,6 +57,10 @@ class Audio {
     virtual bool IsSoundMuted() const = 0;
     virtual void SetSoundVolume(float volume) = 0;  // 0..1
     virtual float soundVolume() const = 0;
+
+    // --- both channels ---
+    virtual void SetPaused(bool paused) = 0;
+    virtual bool IsPaused() const = 0;
 };
 
 }  // namespace qw

@@ -55,6 +55,9 @@ class RecordingAudio final : public Audio {
     void SetSoundVolume(float volume) override;
     float soundVolume() const override { return soundVolume_; }
 
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool IsPaused() const override { return paused_; }
+
   private:
     const Resources* resources_;
     std::map<std::string, AudioClipPtr, std::less<>> cache_;
@@ -63,6 +66,7 @@ class RecordingAudio final : public Audio {
     bool musicLoop_ = false;
     bool musicMuted_ = false;
     bool soundMuted_ = false;
+    bool paused_ = false;
     float musicVolume_ = 1;
     float soundVolume_ = 1;
     std::set<SoundId> sounds_;

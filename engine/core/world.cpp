@@ -7,6 +7,7 @@ namespace qw {
 World::World() : coroutines_(*this) {}
 
 World::~World() {
+    mainThread_->Close();
     DestroyAllNow();
 }
 
@@ -124,6 +125,7 @@ void World::Step(float dt) {
     time_.time += static_cast<double>(dt);
     ++time_.frameCount;
 
+    mainThread_->RunPending();
     RunFirstFrames();
     RunUpdates(false);
     coroutines_.Tick();

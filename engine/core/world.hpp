@@ -2,7 +2,7 @@
 // World: one running scene and the clock that drives it.
 //
 // One frame (Step):
-//   1. time advances by the frame time
+//   1. time advances by the frame time, then the work posted to the main-thread queue runs
 //   2. first-frame hooks of components that became active since the last frame
 //   3. per-frame hooks, depth-first scene order
 //   4. timed waits whose time has come
@@ -24,6 +24,7 @@
 
 #include "engine/core/coroutine_scheduler.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/main_thread_queue.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 
@@ -64,6 +65,9 @@ class World {
     const Time& time() const { return time_; }
     Random& random() { return random_; }
     CoroutineScheduler& coroutines() { return coroutines_; }
+    // Work from other threads (and for the next frame), run at the start of each frame. Threads
+    // keep the shared pointer; the queue is closed when the world goes.
+    const std::shared_ptr<MainThreadQueue>& mainThread() const { return mainThread_; }
 
     // --- systems ---
     template <class S>
@@ -123,6 +127,7 @@ class World {
     Time time_;
     Random random_;
     CoroutineScheduler coroutines_;
+    std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
 
     std::multimap<int, std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, System*> systemsByType_;

@@ -47,6 +47,7 @@ struct SdlAudio::Impl {
     Mix_Music* currentMusic = nullptr;
     bool musicMuted = false;
     bool soundMuted = false;
+    bool paused = false;
     float musicVolume = 1;
     float soundVolume = 1;
     SoundId nextId = 0;
@@ -131,6 +132,7 @@ struct SdlAudio::Impl {
             c.id = 0;
             return -1;
         }
+        if (paused) Mix_Pause(ch);
         return ch;
     }
 
@@ -216,6 +218,7 @@ void SdlAudio::PlayMusic(const AudioClipPtr& clip, bool loop) {
         Log::Error("audio clip '" + clip->path + "': cannot play music: " + Mix_GetError());
         return;
     }
+    if (impl_->paused) Mix_PauseMusic();
     impl_->currentMusic = music;
 }
 
@@ -297,6 +300,23 @@ void SdlAudio::SetSoundVolume(float volume) {
 
 float SdlAudio::soundVolume() const {
     return impl_->soundVolume;
+}
+
+void SdlAudio::SetPaused(bool paused) {
+    if (impl_->paused == paused) return;
+    impl_->paused = paused;
+    if (!impl_->open) return;
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_Pause(-1);
+    } else {
+        Mix_ResumeMusic();
+        Mix_Resume(-1);
+    }
+}
+
+bool SdlAudio::IsPaused() const {
+    return impl_->paused;
 }
 
 }  // namespace qw

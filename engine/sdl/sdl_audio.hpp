@@ -44,6 +44,9 @@ class SdlAudio final : public Audio {
     void SetSoundVolume(float volume) override;
     float soundVolume() const override;
 
+    void SetPaused(bool paused) override;
+    bool IsPaused() const override;
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
