@@ -37,9 +37,9 @@ void HouseAdLayer::OnCreate() {
     QW_ASSERT(templates.fullScreen && templates.banner,
               "the house ad layer has no view templates (set them before activating it)");
     view_ = templates.fullScreen(gameObject());
-    QW_ASSERT(view_.root && view_.picture && view_.headline && view_.line && view_.countdown &&
-                  view_.progress && view_.progressBar && view_.close && view_.rewardEarned &&
-                  view_.confirm && view_.keepWatching && view_.closeAnyway,
+    QW_ASSERT(view_.root && view_.picture && view_.headline && view_.line && view_.closeIn &&
+                  view_.countdown && view_.progress && view_.progressBar && view_.close &&
+                  view_.rewardEarned && view_.confirm && view_.keepWatching && view_.closeAnyway,
               "the house ad's full-screen template leaves a part of its view empty");
     banner_ = templates.banner(gameObject());
     QW_ASSERT(banner_.root && banner_.picture && banner_.headline && banner_.line,
@@ -141,17 +141,14 @@ void HouseAdLayer::Refresh() {
 
     const bool rewarded = format_ == AdFormat::Rewarded;
     view_.close->gameObject().SetActive(canClose());
+    view_.closeIn->gameObject().SetActive(!canClose());
+    if (!canClose())
+        view_.closeIn->text = std::to_string(static_cast<int>(std::ceil(secondsLeft())));
     if (rewarded) {
         view_.progress->fillAmount =
             current_.watchSeconds > 0 ? std::min(watched_ / current_.watchSeconds, 1.f) : 1.f;
         view_.countdown->text = earned_ ? kRewardEarned : RewardInText(secondsLeft());
         view_.rewardEarned->SetActive(earned_);
-        view_.countdown->gameObject().SetActive(true);
-    } else {
-        const bool waiting = !canClose();
-        view_.countdown->text =
-            waiting ? std::to_string(static_cast<int>(std::ceil(secondsLeft()))) : std::string();
-        view_.countdown->gameObject().SetActive(waiting);
     }
 }
 

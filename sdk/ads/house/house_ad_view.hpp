@@ -18,10 +18,12 @@ struct HouseAdView {
     GameObject* root = nullptr;  // covers the screen and takes every tap; built hidden
     Image* picture = nullptr;    // the creative's pictures, one after another
     Text* headline = nullptr;
-    Text* line = nullptr;               // the story line of the moment
-    Text* countdown = nullptr;          // seconds left until the close or the reward
-    Image* progress = nullptr;          // a horizontal fill of the time watched (rewarded ads)
-    GameObject* progressBar = nullptr;  // the bar around progress, hidden for interstitials
+    Text* line = nullptr;       // the story line of the moment
+    Text* closeIn = nullptr;    // an interstitial's seconds until its close button, in its place
+    Text* countdown = nullptr;  // a rewarded ad's seconds until its reward
+    Image* progress = nullptr;  // a horizontal fill of the time watched (rewarded ads)
+    GameObject* progressBar = nullptr;  // the bar around progress and the countdown; rewarded
+                                        // ads only
     Button* close = nullptr;
     GameObject* rewardEarned = nullptr;  // shown once a rewarded ad has earned its reward
     // Asked when a rewarded ad is closed before its end.

@@ -152,19 +152,20 @@ TEST(HouseAdService, AnInterstitialCanBeClosedAfterItsWaitOnly) {
     EXPECT_TRUE(f.layer->view().root->activeInHierarchy());
     EXPECT_EQ(f.layer->view().headline->text, "Next case: The Harbour");
     EXPECT_EQ(f.layer->view().line->text, "Gulls, salt and secrets.");
-    EXPECT_EQ(f.layer->view().countdown->text, "5");
+    EXPECT_EQ(f.layer->view().closeIn->text, "5");
     EXPECT_FALSE(f.layer->view().close->gameObject().activeInHierarchy());
     EXPECT_FALSE(f.layer->view().progressBar->activeInHierarchy());
     EXPECT_TRUE(f.audio.IsPaused());
 
     f.Run(3);
-    EXPECT_EQ(f.layer->view().countdown->text, "2");
+    EXPECT_EQ(f.layer->view().closeIn->text, "2");
     f.Click(f.layer->view().close);  // not there yet: nothing happens
     f.Run(2 * kDt);
     EXPECT_EQ(f.reports, std::vector<std::string>{"opening"});
 
     f.Run(2);
     EXPECT_TRUE(f.layer->view().close->gameObject().activeInHierarchy());
+    EXPECT_FALSE(f.layer->view().closeIn->gameObject().activeInHierarchy());
     f.Click(f.layer->view().close);
     EXPECT_FALSE(f.layer->view().root->activeInHierarchy());
     EXPECT_FALSE(f.audio.IsPaused());

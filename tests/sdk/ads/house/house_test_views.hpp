@@ -32,8 +32,9 @@ inline HouseAdTemplates TestTemplates() {
         v.picture = CreateUiObject(*v.root, "picture")->AddComponent<Image>();
         v.headline = CreateUiObject(*v.root, "headline")->AddComponent<Text>();
         v.line = CreateUiObject(*v.root, "line")->AddComponent<Text>();
-        v.countdown = CreateUiObject(*v.root, "countdown")->AddComponent<Text>();
+        v.closeIn = CreateUiObject(*v.root, "closeIn")->AddComponent<Text>();
         v.progressBar = CreateUiObject(*v.root, "progressBar");
+        v.countdown = CreateUiObject(*v.progressBar, "countdown")->AddComponent<Text>();
         v.progress = CreateUiObject(*v.progressBar, "fill")->AddComponent<Image>();
         v.close = TestButton(*v.root, "close");
         v.rewardEarned = CreateUiObject(*v.root, "rewardEarned");
