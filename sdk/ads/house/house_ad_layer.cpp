@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "engine/assets/resources.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/automation/dump_json.hpp"
 #include "engine/core/assert.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/audio.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/recording_audio.hpp"
 #include "engine/core/world.hpp"
-#include "engine/media/recording_audio.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"

@@ -1,4 +1,4 @@
-#include "game/screens/ui_ad_loading_panel.hpp"
+#include "game/screens/ad_loading/ui_ad_loading_panel.hpp"
 
 #include <utility>
 
