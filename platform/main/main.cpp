@@ -9,6 +9,9 @@
 #include "platform/host/engine_host.hpp"
 #include "platform/main/install_game.hpp"
 #include "platform/sdl/desktop_app.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_app.hpp"
+#endif
 
 namespace {
 
@@ -33,5 +36,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const qw::SceneInstaller install = ChooseScenes(options);
+#ifdef __EMSCRIPTEN__
+    return qw::RunWeb(options, install);
+#endif
     return options.headless ? qw::RunHeadless(options, install) : qw::RunDesktop(options, install);
 }
