@@ -88,8 +88,8 @@ bool WebApp::Open(const CommandLine& options, const SceneInstaller& install) {
     }
 
     HostOptions hostOptions;
-    hostOptions.assetRoots = options.assetRoots.empty() ? std::vector<std::string>{kWebAssetRoot}
-                                                        : options.assetRoots;
+    hostOptions.assetRoots =
+        options.assetRoots.empty() ? std::vector<std::string>{kWebAssetRoot} : options.assetRoots;
     hostOptions.dataDir = options.dataDir.empty() ? kWebDataDir : options.dataDir;
     // The page's own URL handler; a --set from the page's arguments still wins.
     hostOptions.settingOverrides = {std::string("urlHandler=") + kWebUrlHandler};
@@ -195,7 +195,8 @@ std::string WebApp::RectJson(const GameObject& object) const {
     const float height = static_cast<float>(geometry_.pixelHeight);
     return std::string("{\"found\":true,\"active\":") +
            (object.activeInHierarchy() ? "true" : "false") +
-           ",\"x\":" + JsonNumber(left / ratio, 2) + ",\"y\":" + JsonNumber((height - top) / ratio, 2) +
+           ",\"x\":" + JsonNumber(left / ratio, 2) +
+           ",\"y\":" + JsonNumber((height - top) / ratio, 2) +
            ",\"width\":" + JsonNumber((right - left) / ratio, 2) +
            ",\"height\":" + JsonNumber((top - bottom) / ratio, 2) + "}";
 }

@@ -87,17 +87,10 @@ test('a phone plays chapter 1 level 1 by touch, and the next visit goes on at le
     site.close();
   });
   try {
-    if (shots) {
-      // A phone's network (about 20 Mbit/s) shows the loading screen; the timing below is
-      // then the phone's too.
-      const cdp = await context.newCDPSession(await context.newPage());
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions', {
-        offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 5e6 / 8,
-      });
-    }
+    // With screenshots, a phone's network (20 Mbit/s) shows the loading screen, and the timing
+    // below is the phone's too.
     const startedAt = Date.now();
-    const { page, cdp } = await openPage(context, site.url, log);
+    const { page, cdp } = await openPage(context, site.url, log, shots ? 20e6 : 0);
     if (shots) {
       await page.waitForFunction(() => parseFloat(document.getElementById('qw-bar').style.width) > 20);
       await shot(page, 'web-loading');
@@ -116,6 +109,7 @@ test('a phone plays chapter 1 level 1 by touch, and the next visit goes on at le
       (d) => d.level && d.level.chapter === 1 && d.level.level === 1 && d.state === 'Playing' &&
           d.screens.length === 1);
     report.firstPlayableMs = Math.round(await page.evaluate(() => performance.now()));
+    report.network = shots ? '20 Mbit/s, 40 ms' : 'local';
     report.firstPlayableWallMs = Date.now() - startedAt;
 
     // Sound began with that first touch.
@@ -173,12 +167,14 @@ test('a phone plays chapter 1 level 1 by touch, and the next visit goes on at le
     // Won: the level-complete screen, the completion saved in the browser.
     const won = await waitFor(page, 'the level-complete screen',
       (d) => d.screens.includes('UICompleteLevelPanel'), 15000);
+    const wonAt = await page.evaluate(() => performance.now());
     assert.deepEqual(won.completed, [1, 1]);
     assert.deepEqual(won.play, [1, 2]);
     await page.waitForTimeout(1200);
     await shot(page, 'web-complete');
-    const savedAt = await page.evaluate(() => performance.now());
-    await page.waitForFunction((t0) => window.qwTimes.lastPersist > t0 - 2000, savedAt, { timeout: 10000 });
+    // The completion was saved in the frame that won: its copy in IndexedDB is done by now or
+    // soon.
+    await page.waitForFunction((t0) => window.qwTimes.lastPersist > t0 - 1000, wonAt, { timeout: 10000 });
 
     // The next visit: the same progress, and level 2 starts.
     await page.reload();
@@ -189,6 +185,17 @@ test('a phone plays chapter 1 level 1 by touch, and the next visit goes on at le
       (d) => d.level && d.level.chapter === 1 && d.level.level === 2 && d.state === 'Playing', 60000);
     await page.waitForTimeout(800);
     await shot(page, 'web-level2');
+
+    // A taller phone: the canvas stays the largest 9:16 box, centred, the wood around it.
+    await page.setViewportSize({ width: 393, height: 852 });
+    await waitFor(page, 'the canvas at its new size', (d) => d.size === '774x1376', 10000);
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    });
+    assert.deepEqual(box, { x: 3, y: 82, width: 387, height: 688 });
+    await page.waitForTimeout(500);
+    await shot(page, 'web-tall-phone');
 
     const errors = log.filter((l) => l.startsWith('error:') || l.startsWith('pageerror:'));
     assert.deepEqual(errors, [], 'the page logs no errors');

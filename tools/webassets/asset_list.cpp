@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 bool IsBuildOnly(const std::string& path) {
     auto endsWith = [&](const std::string& end) {
-        return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+        return path.size() >= end.size() &&
+               path.compare(path.size() - end.size(), end.size(), end) == 0;
     };
     return path.rfind("ui-src/", 0) == 0 || endsWith(".hash") || endsWith(".svg");
 }

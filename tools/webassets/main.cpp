@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--split") {
             const std::size_t eq = value.find('=');
             if (eq == std::string::npos || eq == 0 || eq + 1 == value.size()) {
-                std::fprintf(stderr, "webassets: --split wants NAME=PREFIX, not '%s'\n", value.c_str());
+                std::fprintf(stderr, "webassets: --split wants NAME=PREFIX, not '%s'\n",
+                             value.c_str());
                 return 2;
             }
             options.splits.push_back({value.substr(0, eq), value.substr(eq + 1)});
@@ -60,13 +61,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--jpeg-quality") {
             options.jpegQuality = std::atoi(value.c_str());
             if (options.jpegQuality < 1 || options.jpegQuality > 100) {
-                std::fprintf(stderr, "webassets: --jpeg-quality is 1..100, not '%s'\n", value.c_str());
+                std::fprintf(stderr, "webassets: --jpeg-quality is 1..100, not '%s'\n",
+                             value.c_str());
                 return 2;
             }
         } else if (arg == "--ogg-quality") {
             options.oggQuality = std::strtof(value.c_str(), nullptr);
             if (!(options.oggQuality >= -0.1f && options.oggQuality <= 1.f)) {
-                std::fprintf(stderr, "webassets: --ogg-quality is -0.1..1, not '%s'\n", value.c_str());
+                std::fprintf(stderr, "webassets: --ogg-quality is -0.1..1, not '%s'\n",
+                             value.c_str());
                 return 2;
             }
         } else {
@@ -84,11 +87,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "webassets: %s\n", error.c_str());
         return 1;
     }
-    for (const std::string& note : report.notes) std::fprintf(stderr, "webassets: %s\n", note.c_str());
-    std::printf("webassets: %zu files, %.1f MB as built, %.1f MB for the web (%zu pictures made "
-                "JPEG, %zu JPEGs recoded smaller, %zu sounds made Ogg Vorbis)\n",
-                report.files, Mb(report.bytesIn), Mb(report.bytesOut), report.pictures,
-                report.jpegsRecoded, report.sounds);
+    for (const std::string& note : report.notes)
+        std::fprintf(stderr, "webassets: %s\n", note.c_str());
+    std::printf(
+        "webassets: %zu files, %.1f MB as built, %.1f MB for the web (%zu pictures made "
+        "JPEG, %zu JPEGs recoded smaller, %zu sounds made Ogg Vorbis)\n",
+        report.files, Mb(report.bytesIn), Mb(report.bytesOut), report.pictures, report.jpegsRecoded,
+        report.sounds);
     for (const auto& [name, bytes] : report.packageBytes)
         std::printf("webassets:   %s.pack %.1f MB\n", name.c_str(), Mb(bytes));
     return 0;

@@ -98,7 +98,8 @@ PictureResult PngToJpeg(const std::string& pngFile, int quality) {
     int w = 0;
     int h = 0;
     int channels = 0;
-    std::unique_ptr<unsigned char, StbFree> pixels(stbi_load(pngFile.c_str(), &w, &h, &channels, 4));
+    std::unique_ptr<unsigned char, StbFree> pixels(
+        stbi_load(pngFile.c_str(), &w, &h, &channels, 4));
     if (!pixels) {
         result.error = std::string("cannot read the picture: ") + stbi_failure_reason();
         return result;

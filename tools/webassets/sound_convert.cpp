@@ -21,7 +21,8 @@ std::uint16_t U16(const std::string& b, std::size_t at) {
 }
 
 void Append(std::string& out, const ogg_page& page) {
-    out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+    out.append(reinterpret_cast<const char*>(page.header),
+               static_cast<std::size_t>(page.header_len));
     out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
 }
 
@@ -52,7 +53,8 @@ bool ParseWav(const std::string& b, Pcm& out, std::string& error) {
             out.channels = U16(b, body + 2);
             out.rate = static_cast<int>(U32(b, body + 4));
             bits = U16(b, body + 14);
-            if (format != 1 || bits != 16 || out.channels < 1 || out.channels > 2 || out.rate <= 0) {
+            if (format != 1 || bits != 16 || out.channels < 1 || out.channels > 2 ||
+                out.rate <= 0) {
                 error = "only 16-bit PCM with one or two channels is converted (format " +
                         std::to_string(format) + ", " + std::to_string(bits) + " bits, " +
                         std::to_string(out.channels) + " channels)";
@@ -120,10 +122,9 @@ std::string EncodeVorbis(const Pcm& pcm, float quality, std::string& error) {
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
             for (std::size_t i = 0; i < n; ++i)
                 for (int c = 0; c < pcm.channels; ++c)
-                    buffer[c][i] =
-                        pcm.samples[(done + i) * static_cast<std::size_t>(pcm.channels) +
-                                    static_cast<std::size_t>(c)] /
-                        32768.f;
+                    buffer[c][i] = pcm.samples[(done + i) * static_cast<std::size_t>(pcm.channels) +
+                                               static_cast<std::size_t>(c)] /
+                                   32768.f;
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             done += n;
         }

@@ -91,7 +91,8 @@ bool BuildWebAssets(const Options& options, Report& report, std::string& error) 
         files.push_back(std::move(f));
     }
     report.files = files.size();
-    const std::vector<Package> packages = GroupIntoPackages(std::move(files), options.splits, options.keep);
+    const std::vector<Package> packages =
+        GroupIntoPackages(std::move(files), options.splits, options.keep);
     for (const Package& p : packages) {
         std::size_t bytes = 0;
         for (const PackedFile& f : p.files) bytes += f.bytes.size();

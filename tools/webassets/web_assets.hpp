@@ -23,8 +23,8 @@ struct Report {
     std::size_t files = 0;
     std::size_t bytesIn = 0;  // the files as the desktop build has them
     std::size_t bytesOut = 0;
-    std::size_t pictures = 0;  // PNGs made JPEGs
-    std::size_t sounds = 0;    // WAVs made Ogg Vorbis
+    std::size_t pictures = 0;      // PNGs made JPEGs
+    std::size_t sounds = 0;        // WAVs made Ogg Vorbis
     std::size_t jpegsRecoded = 0;  // JPEGs made smaller without loss
     std::vector<std::string> notes;
     std::vector<std::pair<std::string, std::size_t>> packageBytes;

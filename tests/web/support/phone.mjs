@@ -24,8 +24,18 @@ export function serveSite() {
     }
     try {
       const info = await stat(file);
+      // As a plain static server does: the time of the file, so a browser can keep it and ask
+      // again with If-Modified-Since (the packs are named by their hash in the page's requests).
+      const modified = new Date(Math.floor(info.mtimeMs / 1000) * 1000);
+      const since = Date.parse(req.headers['if-modified-since'] || '');
+      const headers = { 'Last-Modified': modified.toUTCString(), 'Cache-Control': 'no-cache' };
+      if (!Number.isNaN(since) && since >= modified.getTime()) {
+        res.writeHead(304, headers).end();
+        return;
+      }
       const body = await readFile(file);
       res.writeHead(200, {
+        ...headers,
         'Content-Type': types[extname(file)] || 'application/octet-stream',
         'Content-Length': info.size,
       });
@@ -64,11 +74,19 @@ export async function launchPhone() {
   return { browser, context };
 }
 
-export async function openPage(context, url, log) {
+// A page on url; with `bitsPerSecond`, its network is that slow (and 40 ms away), as a phone's.
+export async function openPage(context, url, log, bitsPerSecond = 0) {
   const page = await context.newPage();
   page.on('console', (m) => log.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', (e) => log.push(`pageerror: ${e.message}`));
   const cdp = await context.newCDPSession(page);
+  if (bitsPerSecond) {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', {
+      offline: false, latency: 40, downloadThroughput: bitsPerSecond / 8,
+      uploadThroughput: bitsPerSecond / 8,
+    });
+  }
   await page.goto(url);
   return { page, cdp };
 }
