@@ -3,10 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
 #include "platform/host/engine_host.hpp"
+#include "platform/host/frame_stats.hpp"
 #include "platform/sdl/sdl_input_mapper.hpp"
 
 namespace qw {
@@ -110,6 +113,10 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
 
     SdlInputMapper mapper;
     std::vector<SDL_Event> events;
+    // --set frameStats=FILE: each second, the frame times of that second go to FILE as JSON.
+    const std::string statsFile = host.settings().Get("frameStats", "");
+    FrameStats stats;
+    double statsSeconds = 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double interval = win.RefreshInterval();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -134,6 +141,15 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
 
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
+        if (!statsFile.empty()) {
+            stats.Add(elapsed * 1000, frame > 0 ? static_cast<double>(dt) * 1000 : 0);
+            statsSeconds += elapsed;
+            if (statsSeconds >= 1) {
+                std::ofstream(statsFile, std::ios::trunc) << stats.Json() << "\n";
+                stats.Clear();
+                statsSeconds = 0;
+            }
+        }
         if (!win.vsync && elapsed < interval) {
             SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
             now = SDL_GetPerformanceCounter();

@@ -20,7 +20,7 @@ const report = {};
 async function shot(page, name) {
   if (!shots) return;
   mkdirSync(shots, { recursive: true });
-  await page.screenshot({ path: join(shots, `${name}.png`) });
+  await page.screenshot({ path: join(shots, `${name}.png`), scale: 'css' });
 }
 
 // The level's differences as its content file gives them: the DifPoint objects, each at its
