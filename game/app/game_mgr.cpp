@@ -11,6 +11,7 @@
 #include "game/screens/comic/ui_comic_panel.hpp"
 #include "game/screens/complete_level/ui_complete_level_panel.hpp"
 #include "game/screens/in_level/ui_game_panel.hpp"
+#include "game/screens/level_list/ui_level_list_panel.hpp"
 #include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
 
@@ -51,7 +52,28 @@ void GameMgr::OnDestroy() {
 
 void GameMgr::OnFirstFrame() {
     GameScreen().Hide();
+    PlayerData& player = PlayerData::Ins();
+    // A solved book opens on its end rather than on its last level played again.
+    if (player.IsBookComplete() &&
+        player.IsLastLevel(player.PlayChapterId(), player.PlayLevelId())) {
+        ShowBookEnd();
+        return;
+    }
     StartLevel();
+}
+
+void GameMgr::StartNextLevel() {
+    const Level* won = curLevel();
+    if (won && PlayerData::Ins().IsLastLevel(won->chapterId, won->levelId)) {
+        ShowBookEnd();
+        return;
+    }
+    StartLevel();
+}
+
+void GameMgr::ShowBookEnd() {
+    GameScreen().Hide();
+    Screen<UILevelListPanel>("level list (UILevelListPanel)").Show();
 }
 
 void GameMgr::StartLevel() {

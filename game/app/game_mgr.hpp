@@ -27,6 +27,10 @@ class GameMgr : public Component {
 
     void StartLevel();
     void StartLevel(int chapterId, int levelId);
+    // What follows a won level: the next level, or once the book's last level is won, the end
+    // of the book: the last chapter's level list, everything solved (no level replayed as if
+    // it were new).
+    void StartNextLevel();
     void Replay();
     void LoadLevel();
     void UnloadLevel();
@@ -37,6 +41,7 @@ class GameMgr : public Component {
     void OnDestroy() override;
 
   private:
+    void ShowBookEnd();
     void OnLevelTimeout();
     void OnCompleteLevel();
     void StartTutorial();

@@ -16,7 +16,8 @@
 #include "game/level/level_template.hpp"
 #include "game/player/player_live_data.hpp"
 #include "game/screens/complete_level/ui_complete_level_panel.hpp"
-#include "game/screens/in_level/ui_game_panel.hpp"
+#include "game/screens/level_list/ui_level_list_panel.hpp"
+#include "game/screens/pause/ui_pause_panel.hpp"
 #include "game/screens/screen_registry.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/widgets/widgets.hpp"
@@ -58,7 +59,7 @@ void WireDialogs() {
     if (auto* complete = UIManager::Get<UICompleteLevelPanel>(); complete && complete->buttonNext) {
         complete->buttonNext->onClick.Add(complete, [complete] {
             complete->Hide();
-            if (GameMgr::ins) GameMgr::ins->StartLevel();
+            if (GameMgr::ins) GameMgr::ins->StartNextLevel();
         });
     }
 }
@@ -83,9 +84,9 @@ void BuildMainScene(World& world) {
     screens.buildHintButton = [](GameObject& parent) { BuildHintButton(parent); };
     BuildScreens(root, screens);
     WireDialogs();
-    // The pause screen is not built yet: no button may lead to an empty screen.
-    if (auto* game = UIManager::Get<UIGamePanel>(); game && game->buttonPause)
-        game->buttonPause->gameObject().SetActive(false);
+    // The rate-us screen is not built yet: no button may lead to an empty screen.
+    if (auto* pause = UIManager::Get<UIPausePanel>(); pause && pause->buttonRateUS)
+        pause->buttonRateUS->gameObject().SetActive(false);
 
     LevelTemplateOptions levelOptions;
     if (Resources* resources = world.service<Resources>())
@@ -96,6 +97,12 @@ void BuildMainScene(World& world) {
     auto* mgr = mgrObj->AddComponent<GameMgr>();
     mgr->pLevel = MakeLevelTemplate(levelOptions);
     mgr->pLevelSample = mgr->pLevel.Instantiate(*levelRoot, false);
+    if (auto* levels = UIManager::Get<UILevelListPanel>()) {
+        const Handle<GameMgr> weak = mgr;
+        levels->startLevel = [weak](int chapterId, int levelId) {
+            if (GameMgr* m = weak.get()) m->StartLevel(chapterId, levelId);
+        };
+    }
     mgrObj->SetActive(true);
 }
 

@@ -69,6 +69,10 @@ std::array<int, 2> PlayerData::UnlockChapterLevel() const {
     return NextLevelIds(CompleteChapterId(), CompleteLevelId());
 }
 
+bool PlayerData::IsLastLevel(int chapterId, int levelId) const {
+    return NextLevelIds(chapterId, levelId) == std::array<int, 2>{chapterId, levelId};
+}
+
 std::array<int, 2> PlayerData::NextLevelIds(int curChId, int curLvId) const {
     BookInfo& book = *GameData::Ins->Book;
     if (curLvId + 1 <= book.GetChapterById(curChId)->levelCount) return {curChId, curLvId + 1};

@@ -33,6 +33,10 @@ class PlayerData {
     // (chapter, level) of the level after the given one; the last level of the book is
     // followed by itself.
     std::array<int, 2> NextLevelIds(int curChId, int curLvId) const;
+    // Whether (chapter, level) is the book's last level, the one followed by itself.
+    bool IsLastLevel(int chapterId, int levelId) const;
+    // Whether the book's last level is completed: the whole book is solved.
+    bool IsBookComplete() const { return IsLastLevel(CompleteChapterId(), CompleteLevelId()); }
     // Records a completion; the record only moves forward.
     void CompleteLevel(int chapterId, int levelId);
 

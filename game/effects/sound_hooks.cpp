@@ -1,5 +1,7 @@
 #include "game/effects/sound_hooks.hpp"
 
+#include <utility>
+
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "game/effects/audio_manager.hpp"
@@ -13,6 +15,14 @@ void ButtonClickSound::OnCreate() {
                 audio->PlaySound(clickSound ? clickSound : audio->clipTap);
         });
     }
+}
+
+Button* WithClickSound(Button* button, AudioClipPtr clip) {
+    if (!button) return nullptr;
+    auto* sound = button->gameObject().GetComponent<ButtonClickSound>();
+    if (!sound) sound = button->gameObject().AddComponent<ButtonClickSound>();
+    sound->clickSound = std::move(clip);
+    return button;
 }
 
 void PlaySoundOnEnable::OnShow() {

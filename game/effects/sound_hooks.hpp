@@ -4,6 +4,10 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/component.hpp"
 
+namespace qw {
+class Button;
+}
+
 namespace qw::game {
 
 class ButtonClickSound : public Component {
@@ -13,6 +17,10 @@ class ButtonClickSound : public Component {
   protected:
     void OnCreate() override;
 };
+
+// Puts a ButtonClickSound on button's object (playing clip, or the default tap when clip is
+// empty) and returns the button, so a layout writes WithClickSound(RoundIconButton(...)).
+Button* WithClickSound(Button* button, AudioClipPtr clip = {});
 
 class PlaySoundOnEnable : public Component {
   public:

@@ -9,6 +9,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/effects/sound_hooks.hpp"
 #include "game/level/clock_view.hpp"
 #include "game/level/found_view.hpp"
 #include "game/level/hint_button.hpp"
@@ -66,7 +67,7 @@ HintButon* BuildHintButton(GameObject& parent) {
     GameObject* buttonObj = Child(*root, "button", {0, 0}, {160, 160});
     auto* face = buttonObj->AddComponent<Image>();
     face->sprite = Art(*root, "ui/button_round_orange");
-    hint->button = buttonObj->AddComponent<Button>();
+    hint->button = WithClickSound(buttonObj->AddComponent<Button>());
     GameObject* icon = Child(*buttonObj, "icon", {0, 4}, {104, 104});
     Decor(*icon, Art(*root, "ui/icon_hint"));
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/effects/sound_hooks.hpp"
 #include "game/widgets/widgets.hpp"
 
 namespace qw::game {
@@ -37,7 +38,7 @@ DialogLayout BuildDialog(GameObject& parent, std::string name, std::string title
 
     GameObject* button = PlacedBox(*panel, "button", {0.5f, 0}, kButtonPosition, kButtonSize);
     AddImage(*button, "ui/button_green", Image::Type::Sliced);
-    layout.button = button->AddComponent<Button>();
+    layout.button = WithClickSound(button->AddComponent<Button>());
     Label(*Filling(*button, "label"), std::move(buttonLabel), 60, Color::White());
     return layout;
 }

@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/effects/sound_hooks.hpp"
-#include "game/widgets/label_shadow.hpp"
 #include "game/widgets/widgets.hpp"
 
 namespace qw::game {
@@ -22,7 +21,6 @@ constexpr Color kDim{0, 0, 0, 0.62f};
 constexpr Vec2 kRibbonSize{760, 170};
 constexpr float kRibbonRise = 50;       // how far the ribbon stands above the panel's top edge
 constexpr Vec2 kCloseOffset{-26, -26};  // the close button's centre from the panel's corner
-constexpr float kShadowDrop = 5;
 
 std::shared_ptr<const AnimationClip> OpeningClip() {
     const float t = kDialogOpeningSeconds;
@@ -38,17 +36,6 @@ std::shared_ptr<const AnimationClip> OpeningClip() {
 }
 
 }  // namespace
-
-Text* ShadowedLabel(GameObject& obj, std::string text, int fontSize, Color color) {
-    GameObject* shadowObj = Filling(obj, "shadow");
-    shadowObj->GetComponent<RectTransform>()->SetAnchoredPosition({0, -kShadowDrop});
-    Text* shadow = Label(*shadowObj, text, fontSize, kInk);
-    Text* label = Label(*Filling(obj, "text"), std::move(text), fontSize, color);
-    auto* sync = shadowObj->AddComponent<LabelShadow>();
-    sync->source = label;
-    sync->shadow = shadow;
-    return label;
-}
 
 RibbonDialog BuildRibbonDialog(GameObject& parent, std::string name, std::string title,
                                Vec2 panelSize, bool withClose) {

@@ -30,7 +30,4 @@ inline constexpr float kDialogOpeningSeconds = 0.4f;
 RibbonDialog BuildRibbonDialog(GameObject& parent, std::string name, std::string title,
                                Vec2 panelSize, bool withClose);
 
-// A label filling obj with an ink shadow a little below it (white text on coloured art).
-Text* ShadowedLabel(GameObject& obj, std::string text, int fontSize, Color color);
-
 }  // namespace qw::game

@@ -2,15 +2,15 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/screens/ad_loading/ui_ad_loading_panel.hpp"
-#include "game/screens/chapter_list/ui_chapter_list_panel.hpp"
+#include "game/screens/chapter_list/chapter_list_layout.hpp"
 #include "game/screens/cloud/cloud_layout.hpp"
 #include "game/screens/comic/comic_layout.hpp"
 #include "game/screens/complete_level/complete_level_layout.hpp"
-#include "game/screens/level_list/ui_level_list_panel.hpp"
+#include "game/screens/level_list/level_list_layout.hpp"
 #include "game/screens/lives/live_lost_layout.hpp"
 #include "game/screens/lives/live_reward_layout.hpp"
-#include "game/screens/pause/ui_pause_panel.hpp"
-#include "game/screens/quit/ui_quit_panel.hpp"
+#include "game/screens/pause/pause_layout.hpp"
+#include "game/screens/quit/quit_layout.hpp"
 #include "game/screens/rate_us/ui_rate_us_panel.hpp"
 #include "game/screens/shop/shop_layout.hpp"
 #include "game/screens/times_up/times_up_layout.hpp"
@@ -37,10 +37,10 @@ UIManager* BuildScreens(GameObject& canvasRoot, const ScreenBuildOptions& option
     BuildGameScreen(*root, options.buildHintButton);
     BuildCompleteLevelScreen(*root);
     BuildTimesUpScreen(*root);
-    AddScreen<UIChapterListPanel>(*root, "UIChapterListPanel");
-    AddScreen<UILevelListPanel>(*root, "UILevelListPanel");
-    AddScreen<UIPausePanel>(*root, "UIPausePanel");
-    AddScreen<UIQuitPanel>(*root, "UIQuitPanel");
+    BuildLevelListScreen(*root);
+    BuildChapterListScreen(*root);  // opened over the level list
+    BuildPauseScreen(*root);
+    BuildQuitScreen(*root);
     BuildLiveLostScreen(*root);
     BuildLiveRewardScreen(*root);
     BuildShopScreen(*root);

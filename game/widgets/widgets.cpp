@@ -9,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/widgets/label_shadow.hpp"
 
 namespace qw::game {
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr Vec2 kRoundButtonSize{160, 160};
 constexpr Vec2 kIconSize{96, 96};
+constexpr float kShadowDrop = 5;
 
 }  // namespace
 
@@ -23,6 +25,12 @@ GameObject* Filling(GameObject& parent, std::string name, bool active) {
     GameObject* obj = CreateUiObject(parent, std::move(name), false);
     FillParent(*obj);
     if (active) obj->SetActive(true);
+    return obj;
+}
+
+GameObject* FillingShifted(GameObject& parent, std::string name, Vec2 shift) {
+    GameObject* obj = Filling(parent, std::move(name));
+    obj->GetComponent<RectTransform>()->SetAnchoredPosition(shift);
     return obj;
 }
 
@@ -88,6 +96,27 @@ Text* Label(GameObject& obj, std::string text, int fontSize, Color color, TextAn
     label->horizontalOverflow = HorizontalWrapMode::Overflow;
     label->raycastTarget = false;
     return label;
+}
+
+Text* ShadowedLabel(GameObject& obj, std::string text, int fontSize, Color color) {
+    GameObject* shadowObj = FillingShifted(obj, "shadow", {0, -kShadowDrop});
+    Text* shadow = Label(*shadowObj, text, fontSize, kInk);
+    Text* label = Label(*Filling(obj, "text"), std::move(text), fontSize, color);
+    auto* sync = shadowObj->AddComponent<LabelShadow>();
+    sync->source = label;
+    sync->shadow = shadow;
+    return label;
+}
+
+Button* TextButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                   std::string_view background, std::string label, int fontSize) {
+    GameObject* obj = PlacedBox(parent, std::move(name), anchor, position, size);
+    AddImage(*obj, background, Image::Type::Sliced);
+    auto* button = obj->AddComponent<Button>();
+    // A little above the middle: the face sits over the button's lip.
+    ShadowedLabel(*FillingShifted(*obj, "label", {0, 4}), std::move(label), fontSize,
+                  Color::White());
+    return button;
 }
 
 Button* RoundIconButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position,

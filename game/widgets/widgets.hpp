@@ -27,6 +27,8 @@ inline constexpr Vec2 kCanvasSize{1080, 1920};
 
 // A UI child filling its parent's rectangle.
 GameObject* Filling(GameObject& parent, std::string name, bool active = true);
+// A UI child filling its parent's rectangle moved by shift (a label set a little higher).
+GameObject* FillingShifted(GameObject& parent, std::string name, Vec2 shift);
 // Gives obj a RectTransform (when it has none) filling its parent.
 RectTransform& FillParent(GameObject& obj);
 // A UI child of the given size centred at `centre`, measured from the parent's centre.
@@ -61,6 +63,13 @@ Image* Decor(GameObject& obj, SpritePtr sprite, Color color = Color::White());
 // A one-line label on obj (overflowing its rectangle rather than wrapping); takes no taps.
 Text* Label(GameObject& obj, std::string text, int fontSize, Color color,
             TextAnchor alignment = TextAnchor::MiddleCenter);
+// A label filling obj with an ink shadow a little below it (white text on coloured art), as
+// children "shadow" and "text" of obj; the shadow follows the label's text. Returns the label.
+Text* ShadowedLabel(GameObject& obj, std::string text, int fontSize, Color color);
+// A rectangular button of sliced art (ui/button_green, ...) with a white ShadowedLabel, placed
+// like PlacedBox.
+Button* TextButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size,
+                   std::string_view background, std::string label, int fontSize = 64);
 // A round button (background art) with an icon in its middle, placed like PlacedBox.
 Button* RoundIconButton(GameObject& parent, std::string name, Vec2 anchor, Vec2 position,
                         std::string_view background, std::string_view icon);

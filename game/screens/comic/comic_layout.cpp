@@ -7,6 +7,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/video/video_player.hpp"
+#include "game/effects/sound_hooks.hpp"
 #include "game/screens/comic/ui_comic_panel.hpp"
 #include "game/screens/comic/video_letterbox.hpp"
 #include "game/widgets/widgets.hpp"
@@ -38,7 +39,7 @@ UIComicPanel* BuildComicScreen(GameObject& parent) {
 
     GameObject* skip = PlacedBox(*root, "buttonSkip", {1, 1}, kSkipPosition, kSkipSize);
     AddImage(*skip, "ui/button_green", Image::Type::Sliced);
-    Button* skipButton = skip->AddComponent<Button>();
+    Button* skipButton = WithClickSound(skip->AddComponent<Button>());
     Label(*Filling(*skip, "label"), "SKIP", 52, Color::White());
 
     auto* panel = root->AddComponent<UIComicPanel>();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
+#include "game/effects/sound_hooks.hpp"
 #include "game/widgets/widgets.hpp"
 
 namespace qw::game {
@@ -19,8 +20,8 @@ UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildH
     GameObject* root = Filling(parent, "UIGamePanel");
     auto* panel = root->AddComponent<UIGamePanel>();
 
-    panel->buttonPause = RoundIconButton(*root, "buttonPause", {0, 1}, kPausePosition,
-                                         "ui/button_round_blue", "ui/icon_pause");
+    panel->buttonPause = WithClickSound(RoundIconButton(
+        *root, "buttonPause", {0, 1}, kPausePosition, "ui/button_round_blue", "ui/icon_pause"));
 
     GameObject* hint = PlacedBox(*root, "hint", {1, 0}, kHintPosition, kHintBoxSize);
     if (buildHintButton) {
@@ -30,8 +31,8 @@ UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildH
             Log::Error("in-level screen: the hint button builder made no button under '" +
                        hint->Path() + "'");
     } else {
-        panel->buttonHint = RoundIconButton(*hint, "buttonHint", {0.5f, 0.5f}, {0, 0},
-                                            "ui/button_round_orange", "ui/icon_hint");
+        panel->buttonHint = WithClickSound(RoundIconButton(
+            *hint, "buttonHint", {0.5f, 0.5f}, {0, 0}, "ui/button_round_orange", "ui/icon_hint"));
     }
     return panel;
 }

@@ -21,7 +21,9 @@ namespace {
 constexpr Vec2 kPanelSize{900, 1000};
 constexpr Vec2 kHeartSize{300, 300};
 constexpr Vec2 kNumberSize{200, 160};
-constexpr Vec2 kButtonSize{440, 140};
+constexpr Vec2 kButtonSize{400, 140};
+constexpr float kButtonX = 215;  // the two buttons either side of the middle
+constexpr float kButtonY = -360;
 constexpr Color kLossRed = Color::Rgb(0xc42a22);
 
 // The number change: the old number lifts off and fades, the new one drops in and settles,
@@ -77,7 +79,15 @@ UILiveLostPanel* BuildLiveLostScreen(GameObject& parent) {
     Label(*Child(*next, "caption", {0, 36}, {800, 60}), "Next life in", 44, kInk);
     view->textTime = Label(*Child(*next, "textTime", {0, -32}, {800, 76}), "9m 59s", 64, kLossRed);
 
-    GameObject* replay = Child(*d.panel, "buttonReplay", {0, -360}, kButtonSize);
+    // Leave the level for the level list.
+    GameObject* levels = Child(*d.panel, "buttonClose", {-kButtonX, kButtonY}, kButtonSize);
+    AddImage(*levels, "ui/button_orange", Image::Type::Sliced);
+    panel->buttonClose = WithClickSound(levels->AddComponent<Button>());
+    GameObject* home = Child(*levels, "icon", {-130, 6}, {96, 96});
+    Decor(*home, Art(*home, "ui/icon_home"));
+    ShadowedLabel(*Child(*levels, "label", {40, 8}, {280, 90}), "LEVELS", 58, Color::White());
+
+    GameObject* replay = Child(*d.panel, "buttonReplay", {kButtonX, kButtonY}, kButtonSize);
     AddImage(*replay, "ui/button_green", Image::Type::Sliced);
     panel->buttonReplay = replay->AddComponent<Button>();
     replay->AddComponent<ButtonClickSound>();
