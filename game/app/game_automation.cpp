@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/app/economy_automation.hpp"
 #include "game/app/game_mgr.hpp"
+#include "game/app/navigation_automation.hpp"
 #include "game/content/dif_point.hpp"
 #include "game/content/game_data.hpp"
 #include "game/content/player_data.hpp"
@@ -227,6 +228,7 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
                ",\"vibrate\":" + b(p.Vibrate()) + "}";
     });
     RegisterEconomyAutomation(registry);
+    RegisterNavigationAutomation(registry);
 }
 
 }  // namespace qw::game

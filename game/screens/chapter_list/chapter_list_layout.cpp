@@ -65,7 +65,8 @@ void BuildChapterCard(GameObject& root) {
     card->goUnlock = badge;
 
     card->textTitle = Label(*Child(root, "textTitle", kCaptionCentre, kCaptionSize), "", 46, kInk);
-    card->textName = ShadowedLabel(*Child(root, "textName", kNameCentre, kNameSize), "", 42, kCream);
+    card->textName =
+        ShadowedLabel(*Child(root, "textName", kNameCentre, kNameSize), "", 42, kCream);
 }
 
 }  // namespace

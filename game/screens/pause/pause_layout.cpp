@@ -78,10 +78,10 @@ UIPausePanel* BuildPauseScreen(GameObject& parent) {
     tap->AddComponent<Image>()->color = Color::Clear();
     pause->tap = tap->AddComponent<TapTap>();
 
-    pause->swMusic = AddSwitch(*d.panel, "swMusic", -kRowX, "ui/icon_music_on",
-                               "ui/icon_music_off", "MUSIC");
-    pause->swSound = AddSwitch(*d.panel, "swSound", kRowX, "ui/icon_sound_on",
-                               "ui/icon_sound_off", "SOUND");
+    pause->swMusic =
+        AddSwitch(*d.panel, "swMusic", -kRowX, "ui/icon_music_on", "ui/icon_music_off", "MUSIC");
+    pause->swSound =
+        AddSwitch(*d.panel, "swSound", kRowX, "ui/icon_sound_on", "ui/icon_sound_off", "SOUND");
     pause->buttonPlay =
         WithClickSound(TextButton(*d.panel, "buttonPlay", {0.5f, 0.5f}, kResumePosition,
                                   kResumeSize, "ui/button_green", "RESUME", 72));

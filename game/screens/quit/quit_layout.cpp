@@ -34,12 +34,12 @@ UIQuitPanel* BuildQuitScreen(GameObject& parent) {
     Label(*Child(*d.panel, "warning", kWarningCentre, kWarningSize), "Quitting now costs a life!",
           48, kInk);
 
-    quit->buttonQuit = WithClickSound(TextButton(*d.panel, "buttonQuit", {0.5f, 0.5f},
-                                                 {-kButtonX, kButtonY}, kButtonSize,
-                                                 "ui/button_red", "QUIT", 64));
-    quit->buttonCancel = WithClickSound(TextButton(*d.panel, "buttonCancel", {0.5f, 0.5f},
-                                                   {kButtonX, kButtonY}, kButtonSize,
-                                                   "ui/button_green", "PLAY ON", 64));
+    quit->buttonQuit =
+        WithClickSound(TextButton(*d.panel, "buttonQuit", {0.5f, 0.5f}, {-kButtonX, kButtonY},
+                                  kButtonSize, "ui/button_red", "QUIT", 64));
+    quit->buttonCancel =
+        WithClickSound(TextButton(*d.panel, "buttonCancel", {0.5f, 0.5f}, {kButtonX, kButtonY},
+                                  kButtonSize, "ui/button_green", "PLAY ON", 64));
     return quit;
 }
 

@@ -186,6 +186,7 @@ TEST(LevelListScreen, TheCountersOpenTheShopAndTheLivesRefill) {
     LevelList s({1, 0}, {1, 1});
     s.Click(s.list.buttonCoin);
     EXPECT_TRUE(s.Shown<UIShopPanel>());
+    s.Screen<UIShopPanel>().Hide();
     s.Click(s.list.buttonLive);
     EXPECT_TRUE(s.Shown<UILiveRewardPanel>());
 }
