@@ -1,12 +1,12 @@
 // Reading animation clips from "<path>.anim.json" (the format is in docs/animation-format.md).
 #include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
 #include "engine/animation/animation_clip.hpp"
 #include "engine/animation/animation_clip_builder.hpp"
+#include "engine/assets/json_file.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 
@@ -22,11 +22,11 @@ struct ClipError {
 };
 
 bool IsNumber(const json& v) {
-    return v.is_number() && std::isfinite(v.get<double>());
+    return FitsFloat(v);
 }
 
 float Number(const json& v, const std::string& field) {
-    if (!IsNumber(v)) throw ClipError{field + " must be a number"};
+    if (!IsNumber(v)) throw ClipError{field + " must be a number within the range of a float"};
     return v.get<float>();
 }
 
@@ -213,12 +213,13 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(std::string_view text,
         Log::Error("animation clip " + source + ": " + what);
         return std::shared_ptr<const AnimationClip>();
     };
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return fail("is not valid JSON (" + std::string(e.what()) + ")");
+    std::string error;
+    const std::optional<json> parsed = ParseJsonFile(source, text, error);
+    if (!parsed) {
+        Log::Error("animation clip " + error);
+        return nullptr;
     }
+    const json& doc = *parsed;
     if (!doc.is_object()) return fail("must hold a JSON object");
     AnimationClip clip;
     clip.name = defaultName;

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/assets/component_factory.hpp"
+#include "engine/assets/json_file.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -59,7 +59,7 @@ std::string Got(const Json& j) {
 bool ReadVec3(const Json& j, Vec3 fallback, Vec3& out) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
     for (const auto& e : j)
-        if (!e.is_number()) return false;
+        if (!FitsFloat(e)) return false;
     out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : fallback.z};
     return true;
 }
@@ -109,8 +109,8 @@ class JsonFieldReader final : public FieldReader {
     float GetFloat(std::string_view field, float fallback) override {
         const Json* j = Find(field);
         if (!j) return fallback;
-        if (!j->is_number()) {
-            Wrong(field, "a number", *j);
+        if (!FitsFloat(*j)) {
+            Wrong(field, "a number within the range of a float", *j);
             return fallback;
         }
         return j->get<float>();
@@ -142,7 +142,7 @@ class JsonFieldReader final : public FieldReader {
         if (!j) return fallback;
         Vec3 v;
         if (!ReadVec3(*j, fallback, v)) {
-            Error(field, "expected [x, y] or [x, y, z] of numbers");
+            Error(field, "expected [x, y] or [x, y, z] of numbers within the range of a float");
             return fallback;
         }
         return v;
@@ -224,7 +224,8 @@ class TreeBuilder {
 
     const Problems& problems() const { return problems_; }
 
-    // Builds a node under parent, or the detached root when parent is null.
+    // Builds a node under parent, or the detached root when parent is null. The tree's depth
+    // is bounded by ParseJsonFile, and so is this recursion.
     std::unique_ptr<GameObject> Node(const Json& j, const std::string& where, GameObject* parent) {
         if (!j.is_object()) {
             problems_.Add(where.empty() ? "(root)" : where, "expected an object node" + Got(j));
@@ -269,7 +270,7 @@ class TreeBuilder {
         t.SetLocalPosition(Vector(j, where, "position", Vec3{}));
         t.SetLocalScale(Vector(j, where, "scale", Vec3::One()));
         if (auto it = j.find("rotation"); it != j.end()) {
-            if (it->is_number()) {
+            if (FitsFloat(*it)) {
                 t.SetLocalRotation(it->get<float>());
             } else {
                 problems_.Add(Join(where, "rotation"), "bad rotation: expected degrees" + Got(*it));
@@ -293,8 +294,9 @@ class TreeBuilder {
         if (it == j.end()) return fallback;
         Vec3 v;
         if (ReadVec3(*it, fallback, v)) return v;
-        problems_.Add(Join(where, key),
-                      "bad " + std::string(key) + ": expected [x, y] or [x, y, z] of numbers");
+        problems_.Add(Join(where, key), "bad " + std::string(key) +
+                                            ": expected [x, y] or [x, y, z] of numbers within "
+                                            "the range of a float");
         return fallback;
     }
 
@@ -338,17 +340,13 @@ class TreeBuilder {
 
 std::shared_ptr<const ParsedTemplate> ParseTemplate(const std::string& file,
                                                     std::string_view text) {
-    try {
-        return std::make_shared<const ParsedTemplate>(file, Json::parse(text));
-    } catch (const Json::parse_error& e) {
-        // The library's message already carries "at line L, column C".
-        std::string what = e.what();
-        const std::size_t tag = what.find("] ");
-        if (what.rfind("[json.exception", 0) == 0 && tag != std::string::npos)
-            what = what.substr(tag + 2);
-        Log::Error(file + ": malformed JSON: " + what);
+    std::string error;
+    std::optional<Json> root = ParseJsonFile(file, text, error);
+    if (!root) {
+        Log::Error(error);
         return nullptr;
     }
+    return std::make_shared<const ParsedTemplate>(file, std::move(*root));
 }
 
 std::unique_ptr<GameObject> BuildTemplate(const ParsedTemplate& parsed, World& world,

@@ -1,5 +1,8 @@
 #include "engine/assets/json_file.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace qw {
 namespace {
 
@@ -77,11 +80,13 @@ class DocumentBuilder {
     bool start_array(std::size_t n) { return dom_.start_array(n); }
     bool end_array() { return dom_.end_array(); }
     template <class Exception>
-    bool parse_error(std::size_t position, const std::string& /*token*/, const Exception& e) {
+    bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
         if (!failed_) {
             failed_ = true;
-            // The position is one past the byte that gave the fault away.
-            position_ = position > 0 ? position - 1 : 0;
+            // The position is just past the byte that gave the fault away; a number too large
+            // is pointed at from its first digit.
+            const std::size_t back = e.id == 406 && token.size() <= position ? token.size() : 1;
+            position_ = position >= back ? position - back : 0;
             reason_ = ReasonOf(e.what());
         }
         return false;
@@ -114,6 +119,13 @@ std::optional<Json> ParseJsonFile(std::string_view file, std::string_view text,
     if (!parsed || builder.failed())
         return fail(builder.position(), builder.failed() ? builder.reason() : "unreadable");
     return root;
+}
+
+bool FitsFloat(const Json& value) {
+    if (!value.is_number()) return false;
+    const double v = value.get<double>();
+    return std::isfinite(v) &&
+           std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 std::string JsonExcerpt(const Json& value, std::size_t limit) {

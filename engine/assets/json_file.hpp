@@ -20,6 +20,9 @@ inline constexpr int kMaxJsonDepth = 64;
 std::optional<nlohmann::json> ParseJsonFile(std::string_view file, std::string_view text,
                                             std::string& error);
 
+// A number that converts to a float without overflow (finite, within its range).
+bool FitsFloat(const nlohmann::json& value);
+
 // A short text of a value for an error line: its JSON, cut to about `limit` characters.
 std::string JsonExcerpt(const nlohmann::json& value, std::size_t limit = 40);
 

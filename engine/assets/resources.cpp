@@ -2,15 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdexcept>
 
 #include "engine/assets/content_template.hpp"
+#include "engine/assets/json_file.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/image_file.hpp"
+#include "engine/render/image_header.hpp"
 
 namespace qw {
 namespace {
@@ -29,6 +30,12 @@ std::string JoinRoots(const std::vector<std::string>& roots) {
     std::string out;
     for (const auto& r : roots) out += (out.empty() ? "" : ", ") + r;
     return out;
+}
+
+std::string Num(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
 }
 
 std::optional<std::string> ReadFile(const std::string& file) {
@@ -145,38 +152,58 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     std::shared_ptr<Sprite> sprite = Sprite::FromTexture(std::move(tex), key);
     const std::size_t slash = key.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : key.substr(0, slash);
-    const auto& borders = SliceBorders(folder);
-    if (auto it = borders.find(key.substr(slash + 1)); it != borders.end())
-        sprite->border = it->second;
+    const std::string name = key.substr(slash + 1);
+    const SliceFile& slices = SliceBorders(folder);
+    if (auto it = slices.borders.find(name); it != slices.borders.end()) {
+        const SpriteBorder& b = it->second;
+        const float width = sprite->rect.w, height = sprite->rect.h;
+        if (b.left + b.right <= width && b.top + b.bottom <= height) {
+            sprite->border = b;
+        } else {
+            Log::Error(slices.file + ": " + name + ": the borders (left " + Num(b.left) + ", top " +
+                       Num(b.top) + ", right " + Num(b.right) + ", bottom " + Num(b.bottom) +
+                       ") do not fit its " + Num(width) + " x " + Num(height) +
+                       " picture; it is drawn without slices");
+        }
+    }
     ForgetReleased(sprites_);
     sprites_[key] = sprite;
     return sprite;
 }
 
-const std::unordered_map<std::string, SpriteBorder>& Resources::SliceBorders(
-    const std::string& folder) {
+const Resources::SliceFile& Resources::SliceBorders(const std::string& folder) {
     if (auto it = slices_.find(folder); it != slices_.end()) return it->second;
-    auto& borders = slices_[folder];
+    SliceFile& slices = slices_[folder];
     const std::string path = folder.empty() ? "slices" : folder + "/slices";
     const auto file = Resolve(path, {".json"});
-    if (!file) return borders;  // a folder without slices: no sprite there is sliced
+    if (!file) return slices;  // a folder without slices: no sprite there is sliced
+    slices.file = *file;
     const auto text = ReadFile(*file);
-    try {
-        if (!text) throw std::runtime_error("it cannot be read");
-        const auto doc = nlohmann::json::parse(*text);
-        if (!doc.is_object()) throw std::runtime_error("expected an object of sprite names");
-        for (const auto& [name, b] : doc.items()) {
-            if (!b.is_array() || b.size() != 4 || !b[0].is_number() || !b[1].is_number() ||
-                !b[2].is_number() || !b[3].is_number())
-                throw std::runtime_error(name + ": expected [left, top, right, bottom]");
-            borders[name] = SpriteBorder{b[0].get<float>(), b[3].get<float>(), b[2].get<float>(),
-                                         b[1].get<float>()};
+    std::string error;
+    const std::optional<nlohmann::json> doc =
+        text ? ParseJsonFile(*file, *text, error) : std::nullopt;
+    if (!text) error = *file + ": it cannot be read";
+    if (doc && !doc->is_object()) error = *file + ": expected an object of sprite names";
+    if (doc && doc->is_object()) {
+        for (const auto& [name, b] : doc->items()) {
+            bool good = b.is_array() && b.size() == 4;
+            for (std::size_t i = 0; good && i < 4; ++i)
+                good = FitsFloat(b[i]) && b[i].get<double>() >= 0 &&
+                       b[i].get<double>() <= kMaxImageSide;
+            if (!good) {
+                error = *file + ": " + name + ": expected [left, top, right, bottom] of pixels " +
+                        "from 0 to " + std::to_string(kMaxImageSide) + ", got " + JsonExcerpt(b);
+                break;
+            }
+            slices.borders[name] = SpriteBorder{b[0].get<float>(), b[3].get<float>(),
+                                                b[2].get<float>(), b[1].get<float>()};
         }
-    } catch (const std::exception& e) {
-        Log::Error(*file + ": " + e.what() + "; its sprites are drawn without slices");
-        borders.clear();
     }
-    return borders;
+    if (!error.empty()) {
+        Log::Error(error + "; its sprites are drawn without slices");
+        slices.borders.clear();
+    }
+    return slices;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path, std::string_view ending) {

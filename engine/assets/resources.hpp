@@ -68,11 +68,15 @@ class Resources {
                                     std::initializer_list<std::string_view> endings) const;
 
     // The borders "<folder>/slices.json" gives, read once per folder.
-    const std::unordered_map<std::string, SpriteBorder>& SliceBorders(const std::string& folder);
+    struct SliceFile {
+        std::string file;  // empty when the folder has none
+        std::unordered_map<std::string, SpriteBorder> borders;
+    };
+    const SliceFile& SliceBorders(const std::string& folder);
 
     std::vector<std::string> roots_;
     ComponentFactory components_;
-    std::unordered_map<std::string, std::unordered_map<std::string, SpriteBorder>> slices_;
+    std::unordered_map<std::string, SliceFile> slices_;
     World* world_ = nullptr;
     std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
     std::unordered_map<std::string, std::weak_ptr<const Sprite>> sprites_;

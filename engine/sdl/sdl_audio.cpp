@@ -74,6 +74,14 @@ struct SdlAudio::Impl {
                 e->chunkFailed = true;
                 Log::Error("audio clip '" + e->clip->path + "': cannot decode '" + e->clip->file +
                            "': " + Mix_GetError());
+            } else if (e->chunk->alen == 0) {
+                // A file with a header and no samples decodes to an empty chunk, which the
+                // mixer refuses to play.
+                Mix_FreeChunk(e->chunk);
+                e->chunk = nullptr;
+                e->chunkFailed = true;
+                Log::Error("audio clip '" + e->clip->path + "': '" + e->clip->file +
+                           "' holds no sound: it has no samples after its header");
             }
         }
         return e->chunk;

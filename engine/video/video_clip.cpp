@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/assets/json_file.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/image_file.hpp"
+#include "engine/render/image_header.hpp"
 
 namespace qw {
 
@@ -28,11 +30,22 @@ std::string Folder(const std::string& file) {
     return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
 }
 
-// A positive whole number; 0 when the value is missing or not one.
-int PositiveInt(const json& v) {
-    if (!v.is_number_integer() && !v.is_number_unsigned()) return 0;
+// A whole number from 1 to most; 0 when the value is not one.
+int PositiveInt(const json& v, int most) {
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<unsigned long long>();
+        return n >= 1 && n <= static_cast<unsigned long long>(most) ? static_cast<int>(n) : 0;
+    }
+    if (!v.is_number_integer()) return 0;
     const auto n = v.get<long long>();
-    return n > 0 && n <= 1 << 20 ? static_cast<int>(n) : 0;
+    return n >= 1 && n <= most ? static_cast<int>(n) : 0;
+}
+
+// A number as the clip's messages write it: 300, 0.1.
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 }  // namespace
@@ -44,37 +57,53 @@ std::shared_ptr<VideoClip> VideoClip::Load(const Resources& resources, std::stri
 }
 
 std::shared_ptr<VideoClip> VideoClip::LoadFile(const std::string& file, std::string path) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        Log::Error("video clip " + file + ": cannot be read");
+        return nullptr;
+    }
+    return Parse(file, text.str(), std::move(path));
+}
+
+std::shared_ptr<VideoClip> VideoClip::Parse(const std::string& file, std::string_view text,
+                                            std::string path) {
     auto fail = [&](const std::string& what) {
         Log::Error("video clip " + file + ": " + what);
         return std::shared_ptr<VideoClip>();
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc;
-    try {
-        doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        return fail("is not valid JSON (" + std::string(e.what()) + ")");
+    std::string error;
+    const std::optional<json> parsed = ParseJsonFile(file, text, error);
+    if (!parsed) {
+        Log::Error("video clip " + error);
+        return nullptr;
     }
+    const json& doc = *parsed;
     if (!doc.is_object()) return fail("must hold a JSON object");
 
     std::shared_ptr<VideoClip> clip(new VideoClip());
     clip->path_ = std::move(path);
     clip->file_ = file;
 
-    const json& fps = doc.contains("fps") ? doc["fps"] : json();
-    if (!fps.is_number() || !(fps.get<double>() > 0) || !(fps.get<double>() <= 1000))
-        return fail("\"fps\" must be a number above 0");
-    clip->fps_ = fps.get<float>();
-    clip->width_ = doc.contains("width") ? PositiveInt(doc["width"]) : 0;
-    if (clip->width_ == 0) return fail("\"width\" must be a whole number above 0");
-    clip->height_ = doc.contains("height") ? PositiveInt(doc["height"]) : 0;
-    if (clip->height_ == 0) return fail("\"height\" must be a whole number above 0");
+    const auto fps = doc.find("fps");
+    if (fps == doc.end() || !fps->is_number() || !(fps->get<double>() >= kMinFps) ||
+        !(fps->get<double>() <= kMaxFps))
+        return fail("\"fps\" must be a number from " + Number(kMinFps) + " to " + Number(kMaxFps));
+    clip->fps_ = fps->get<float>();
+    clip->width_ = doc.contains("width") ? PositiveInt(doc["width"], kMaxImageSide) : 0;
+    if (clip->width_ == 0)
+        return fail("\"width\" must be a whole number from 1 to " + std::to_string(kMaxImageSide));
+    clip->height_ = doc.contains("height") ? PositiveInt(doc["height"], kMaxImageSide) : 0;
+    if (clip->height_ == 0)
+        return fail("\"height\" must be a whole number from 1 to " + std::to_string(kMaxImageSide));
 
     if (!doc.contains("frames") || !doc["frames"].is_array() || doc["frames"].empty())
         return fail("\"frames\" must be a non-empty list");
+    // Slots are counted in a wide integer and bounded by the longest clip allowed, so their
+    // sum always fits an int.
+    const auto maxSlots = static_cast<long long>(kMaxSeconds * clip->fps_);
+    long long slots = 0;
     const std::string folder = Folder(file);
     const json& frames = doc["frames"];
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -88,21 +117,29 @@ std::shared_ptr<VideoClip> VideoClip::LoadFile(const std::string& file, std::str
         if (!Resources::IsSafePath(frame.image))
             return fail(field + ".image '" + frame.image +
                         "' must be a relative path without '..'");
+        if (f.contains("hold")) {
+            frame.hold = PositiveInt(f["hold"], 1 << 20);
+            if (frame.hold == 0)
+                return fail(field + ".hold must be a whole number from 1 to " +
+                            std::to_string(1 << 20));
+        }
+        slots += frame.hold;
+        if (slots > maxSlots)
+            return fail("the clip would run longer than " + Number(kMaxSeconds) + " s (" + field +
+                        " ends after " +
+                        Number(static_cast<double>(slots) / static_cast<double>(clip->fps_)) +
+                        " s)");
         frame.file = folder + "/" + frame.image;
         if (!IsFile(frame.file)) return fail(field + ".image: no such file " + frame.file);
-        if (f.contains("hold")) {
-            frame.hold = PositiveInt(f["hold"]);
-            if (frame.hold == 0) return fail(field + ".hold must be a whole number above 0");
-        }
-        clip->slots_ += frame.hold;
+        clip->slots_ = static_cast<int>(slots);
         clip->slotEnds_.push_back(clip->slots_);
         clip->frames_.push_back(std::move(frame));
     }
 
-    if (doc.contains("sound") && !doc["sound"].is_null()) {
-        if (!doc["sound"].is_string() || !Resources::IsSafePath(doc["sound"].get<std::string>()))
+    if (const auto sound = doc.find("sound"); sound != doc.end() && !sound->is_null()) {
+        if (!sound->is_string() || !Resources::IsSafePath(sound->get<std::string>()))
             return fail("\"sound\" must be a resource path or null");
-        clip->sound_ = doc["sound"].get<std::string>();
+        clip->sound_ = sound->get<std::string>();
     }
     clip->reported_.assign(clip->frames_.size(), false);
     return clip;

@@ -24,12 +24,20 @@ class VideoClip {
 
     // Decoded frames kept at most.
     static constexpr std::size_t kCachedFrames = 3;
+    // The longest clip played; a clip file that would run longer is refused.
+    static constexpr double kMaxSeconds = 300;
+    // The frame rates a clip may have.
+    static constexpr double kMinFps = 0.1;
+    static constexpr double kMaxFps = 1000;
 
     // The clip at a resource path: nullptr without a line when no clip file exists (a level
     // without a comic), nullptr with an error naming the file and field when it is bad.
     static std::shared_ptr<VideoClip> Load(const Resources& resources, std::string_view path);
     // The same from a clip file's name (path is only used in messages).
     static std::shared_ptr<VideoClip> LoadFile(const std::string& file, std::string path = {});
+    // The same from the clip file's text; frame images are looked for beside `file`.
+    static std::shared_ptr<VideoClip> Parse(const std::string& file, std::string_view text,
+                                            std::string path = {});
 
     const std::string& path() const { return path_; }
     const std::string& file() const { return file_; }

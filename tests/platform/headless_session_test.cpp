@@ -265,6 +265,10 @@ TEST(HeadlessSession, ScreenshotWritesThePngOfTheCurrentFrame) {
     EXPECT_EQ(outside[0], 0);
 
     EXPECT_EQ(s.Run("screenshot /proc/nowhere/x.png").rfind("test.txt:1: cannot ", 0), 0u);
+    // A full disk: every byte of the picture must reach the file.
+    LogCapture log;
+    EXPECT_EQ(s.Run("screenshot /dev/full"), "test.txt:1: cannot write screenshot '/dev/full'");
+    EXPECT_TRUE(log.HasError("could not save PNG '/dev/full': No space left on device"));
 }
 
 }  // namespace

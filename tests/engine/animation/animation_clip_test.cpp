@@ -172,6 +172,14 @@ TEST(AnimationClipFileTest, BadFilesAreRefusedNamingTheField) {
          R"({"length": 1, "tracks": [{"property": "alpha", "keys": [{"time": 2, "value": 1}]}]})",
          "after \"length\""},
         {"endless loop of nothing", R"({"loop": true})", "looping clip"},
+        {"a value too large for a double",
+         R"({"tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1e400}]}]})",
+         "ui/bad.anim.json: not valid JSON at line 1, column 65: number overflow parsing '1e400'"},
+        {"a value too large for a float",
+         R"({"tracks": [{"property": "alpha", "keys": [{"time": 0, "value": 1e300}]}]})",
+         "tracks[0].keys[0].value must be a number within the range of a float"},
+        {"a length too large for a float", R"({"length": -1e39})",
+         "\"length\" must be a number within the range of a float"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,7 +21,7 @@ TEST(JsonFile, EveryFaultNamesTheFileThePlaceAndTheReason) {
          "f.json: not valid JSON at line 1, column 1: syntax error while parsing value"},
         {"cut short", "{\"a\": [1,\n 2,", "f.json: not valid JSON at line 2, column 4:"},
         {"a number too large for a double", "{\"fps\":\n  1e400}",
-         "f.json: not valid JSON at line 2, column 7: number overflow parsing '1e400'"},
+         "f.json: not valid JSON at line 2, column 3: number overflow parsing '1e400'"},
         {"trailing text", "{} x", "f.json: not valid JSON at line 1, column 4:"},
         {"invalid UTF-8", "[\"\xff\"]", "f.json: not valid JSON at line 1, column 3:"},
         {"nested too deep", "{\"a\":\n" + Nested(65),

@@ -91,6 +91,10 @@ TEST(ResourcesPictures, FindsJpegPictures) {
 TEST(ResourcesPictures, FailuresNameTheResourceOrFileAndGiveNothing) {
     test::TempFolder root;
     const std::string garbage = root.Write("ui/garbage.png", "this is no picture");
+    // 75 bytes whose header claims 60000 x 60000 pixels: refused before any are decoded.
+    std::string huge(test::TinyPng());
+    huge.replace(16, 8, std::string("\0\0\xea\x60\0\0\xea\x60", 8));
+    root.Write("ui/huge.png", huge);
     Resources res({root.path()});
     struct Case {
         const char* path;
@@ -99,6 +103,7 @@ TEST(ResourcesPictures, FailuresNameTheResourceOrFileAndGiveNothing) {
     const Case cases[] = {
         {"ui/missing", "'ui/missing' not found"},
         {"ui/garbage", "'" + garbage + "'"},
+        {"ui/huge", "its header gives a size of 60000 x 60000 pixels, more than the 4096 x 4096"},
         {"../ui/tiny", "refused"},
     };
     for (const Case& c : cases) {

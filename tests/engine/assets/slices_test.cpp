@@ -17,9 +17,13 @@ TEST(ResourcesSlices, SpritesTakeTheirBordersFromTheirFoldersSlicesFile) {
         SpriteBorder border;
         bool error;
     } cases[] = {
-        {R"({"panel": [1, 2, 3, 4]})", {1, 4, 3, 2}, false},  // left, top, right, bottom
+        // left, top, right, bottom on a 2 x 2 picture
+        {R"({"panel": [1, 0, 1, 2]})", {1, 2, 1, 0}, false},
         {R"({"button_green": [1, 2, 3, 4]})", {}, false},
         {R"({"panel": [1, 2]})", {}, true},
+        {R"({"panel": [-1, 0, 0, 0]})", {}, true},
+        {R"({"panel": [1e39, 0, 0, 0]})", {}, true},
+        {R"({"panel": [1, 2, 3, 4]})", {}, true},  // wider and taller than the picture
         {R"({"panel": )", {}, true},
         {R"(["panel"])", {}, true},
     };
@@ -39,6 +43,31 @@ TEST(ResourcesSlices, SpritesTakeTheirBordersFromTheirFoldersSlicesFile) {
         EXPECT_EQ(log.HasError("ui/slices.json"), c.error) << c.slices;
         resources.LoadSprite("ui/panel");
         EXPECT_LE(log.errors().size(), 1u) << "the file is read once: " << c.slices;
+    }
+}
+
+TEST(ResourcesSlices, BordersThatCannotBeDrawnNameTheFileTheSpriteAndTheReason) {
+    const struct {
+        const char* slices;
+        const char* error;
+    } cases[] = {
+        {R"({"panel": [-1, 0, 0, 0]})",
+         "ui/slices.json: panel: expected [left, top, right, bottom] of pixels from 0 to 4096, "
+         "got [-1,0,0,0]; its sprites are drawn without slices"},
+        {R"({"panel": [1, 2, 3, 4]})",
+         "ui/slices.json: panel: the borders (left 1, top 2, right 3, bottom 4) do not fit its 2 x "
+         "2 "
+         "picture; it is drawn without slices"},
+    };
+    for (const auto& c : cases) {
+        test::TempFolder root;
+        root.Write("ui/panel.png", test::TinyPng());
+        root.Write("ui/slices.json", c.slices);
+        Resources resources({root.path()});
+        LogCapture log;
+        ASSERT_NE(resources.LoadSprite("ui/panel"), nullptr);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_EQ(log.errors()[0], root.path() + "/" + c.error);
     }
 }
 

@@ -187,13 +187,28 @@ TEST_F(TemplateLoadingTest, EveryProblemNamesTheFileThePlaceAndWhatWasWrong) {
         std::string path;
         std::vector<std::string> fragments;
     };
+    const std::string tooDeep =
+        "{\"name\": \"r\", \"children\": [" + std::string(200, '[') + std::string(200, ']') + "]}";
     const Case cases[] = {
         {"missing file", nullptr, "book/none", {"content template 'book/none' not found"}},
         {"unsafe path", nullptr, "../x", {"refused", "'../x'"}},
         {"malformed JSON",
          "{\n  \"name\": \"x\",\n  \"children\": [\n}",
          "book/t",
-         {"book/t.json", "malformed JSON", "line 4, column 1"}},
+         {"book/t.json: not valid JSON at line 4, column 1: syntax error"}},
+        {"a number too large for a double",
+         "{\"name\": \"r\",\n \"position\": [1e400, 0]}",
+         "book/t",
+         {"book/t.json: not valid JSON at line 2, column 15: number overflow parsing '1e400'"}},
+        {"a number too large for a float",
+         R"({"name": "r", "position": [1e39, 0]})",
+         "book/t",
+         {"position: bad position: expected [x, y] or [x, y, z] of numbers within the range of a "
+          "float"}},
+        {"nested too deep",
+         tooDeep.c_str(),
+         "book/t",
+         {"book/t.json: not valid JSON at line 1, column 90: values nest deeper than 64 levels"}},
         {"root not an object", "[1, 2]", "book/t", {"(root)", "expected an object node"}},
         {"missing name",
          R"({"name": "r", "children": [{"active": true}]})",

@@ -160,6 +160,25 @@ TEST_F(SdlAudioTest, MissingOrDamagedClipsAreReportedOnceAndPlayNothing) {
     }
 }
 
+// A header that promises samples the file does not have: it opens, and there is nothing to play.
+TEST_F(SdlAudioTest, AWaveWithoutSamplesIsReportedWithItsFileAndPlaysNothing) {
+    std::string header(
+        "RIFF\x88\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0"
+        "\x02\0\x10\0data\x64\0\0\0",
+        44);
+    const std::string file = dir.File("sound/empty.wav");
+    test::WriteText(file, header);
+    LogCapture log;
+    const AudioClipPtr empty = audio->Load("sound/empty");
+    ASSERT_NE(empty, nullptr);
+    audio->PlayOneShot(empty);
+    EXPECT_EQ(audio->StartSound(empty), 0u);
+    EXPECT_EQ(PlayingChannels(), 0);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_EQ(log.errors()[0], "audio clip 'sound/empty': '" + file +
+                                   "' holds no sound: it has no samples after its header");
+}
+
 TEST_F(SdlAudioTest, LoadCachesByPath) {
     EXPECT_EQ(audio->Load("sound/find"), find);
     EXPECT_NE(find->file.find("sound/find.wav"), std::string::npos);

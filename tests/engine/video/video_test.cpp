@@ -225,6 +225,15 @@ TEST_F(VideoTest, FrameThatCannotBeDecodedIsReportedAndTheLastFrameStays) {
     EXPECT_EQ(PixelOf(*target), kBlue);
 }
 
+// A clip of `count` frames of picture 1/a.png, each held `hold` slots, at 10 frames a second.
+std::string ManyHolds(int count, int hold) {
+    std::string frames;
+    for (int i = 0; i < count; ++i)
+        frames += std::string(i ? ", " : "") + R"({"image": "1/a.png", "hold": )" +
+                  std::to_string(hold) + "}";
+    return R"({"fps": 10, "width": 4, "height": 4, "frames": [)" + frames + "]}";
+}
+
 TEST_F(VideoTest, BadClipFilesAreRefusedNamingFileAndField) {
     struct Case {
         const char* name;
@@ -253,6 +262,25 @@ TEST_F(VideoTest, BadClipFilesAreRefusedNamingFileAndField) {
         {"sound not a path",
          R"({"fps": 10, "width": 4, "height": 4, "frames": [{"image": "1/a.png"}], "sound": 3})",
          "\"sound\""},
+        {"a frame rate too large for a double",
+         R"({"fps": 1e400, "width": 4, "height": 4, "frames": [{"image": "1/a.png"}]})",
+         "not valid JSON at line 1, column 9: number overflow parsing '1e400'"},
+        {"a frame rate that never ends a frame",
+         R"({"fps": 1e-300, "width": 4, "height": 4, "frames": [{"image": "1/a.png"}]})",
+         "\"fps\" must be a number from 0.1 to 1000"},
+        {"a hold that runs for days",
+         R"({"fps": 10, "width": 4, "height": 4, "frames": [{"image": "1/a.png", "hold": 1000000}]})",
+         "the clip would run longer than 300 s (frames[0] ends after 100000 s)"},
+        {"holds that add up past 2^31", ManyHolds(3000, 1048576),
+         "the clip would run longer than 300 s (frames[0] ends after 104858 s)"},
+        {"holds that add up past the bound bit by bit", ManyHolds(3001, 1),
+         "the clip would run longer than 300 s (frames[3000] ends after 300.1 s)"},
+        {"a hold too large for an int",
+         R"({"fps": 10, "width": 4, "height": 4, "frames": [{"image": "1/a.png", "hold": 4294967297}]})",
+         "frames[0].hold must be a whole number from 1 to 1048576"},
+        {"a picture wider than any the game decodes",
+         R"({"fps": 10, "width": 60000, "height": 4, "frames": [{"image": "1/a.png"}]})",
+         "\"width\" must be a whole number from 1 to 4096"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
