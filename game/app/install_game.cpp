@@ -7,15 +7,20 @@
 #include "game/app/game_automation.hpp"
 #include "game/app/launcher.hpp"
 #include "game/app/main_scene.hpp"
+#include "game/content/book_outline.hpp"
 #include "game/content/content_components.hpp"
 
 namespace qw::game {
 
 int InstallGame(World& world) {
+    if (Resources* resources = world.service<Resources>()) {
+        // Without its outline the book has no level to play: the game does not start (the
+        // outline's error line names the file and the fault).
+        if (!LoadBookOutline(*resources)) return -1;
+        RegisterContentComponents(resources->components());
+    }
     world.RegisterScene(kBootSceneIndex, BuildBootScene);
     world.RegisterScene(kMainSceneIndex, BuildMainScene);
-    if (Resources* resources = world.service<Resources>())
-        RegisterContentComponents(resources->components());
     if (auto* registry = world.service<AutomationRegistry>()) RegisterGameAutomation(*registry);
     return kBootSceneIndex;
 }

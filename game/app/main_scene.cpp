@@ -10,6 +10,7 @@
 #include "game/content/book_info.hpp"
 #include "game/content/book_outline.hpp"
 #include "game/content/game_data.hpp"
+#include "game/content/player_data.hpp"
 #include "game/effects/audio_manager.hpp"
 #include "game/level/hint_button.hpp"
 #include "game/level/level.hpp"
@@ -37,6 +38,7 @@ void BuildBook(World& world) {
         }
     }
     holder->SetActive(true);
+    PlayerData::Ins().KeepInsideBook();
 }
 
 void BuildAudio(World& world) {

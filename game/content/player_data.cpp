@@ -1,5 +1,9 @@
 #include "game/content/player_data.hpp"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.hpp"
 #include "engine/store/prefs.hpp"
 #include "game/content/game_data.hpp"
 
@@ -78,6 +82,38 @@ std::array<int, 2> PlayerData::NextLevelIds(int curChId, int curLvId) const {
     if (curLvId + 1 <= book.GetChapterById(curChId)->levelCount) return {curChId, curLvId + 1};
     if (curChId + 1 > static_cast<int>(book.ChapterList().size())) return {curChId, curLvId};
     return {curChId + 1, 1};
+}
+
+namespace {
+
+// The pair moved inside the book: chapters 1..count, levels lowest..levelCount of the chapter.
+std::array<int, 2> Inside(BookInfo& book, int chapter, int level, int lowest) {
+    const int chapters = static_cast<int>(book.ChapterList().size());
+    if (chapter < 1) return {1, lowest};
+    if (chapter > chapters) return {chapters, book.GetChapterById(chapters)->levelCount};
+    const int levels = book.GetChapterById(chapter)->levelCount;
+    return {chapter, std::clamp(level, lowest, levels)};
+}
+
+}  // namespace
+
+void PlayerData::KeepInsideBook() {
+    BookInfo& book = *GameData::Ins->Book;
+    if (book.ChapterList().empty()) return;
+    const auto keep = [&](const char* what, std::array<int, 2> stored, int lowest, auto store) {
+        const std::array<int, 2> inside = Inside(book, stored[0], stored[1], lowest);
+        if (inside == stored) return;
+        Log::Error("the stored " + std::string(what) + " (chapter " + std::to_string(stored[0]) +
+                   ", level " + std::to_string(stored[1]) + ") lies outside the book of " +
+                   std::to_string(book.ChapterList().size()) + " chapters; it is now chapter " +
+                   std::to_string(inside[0]) + ", level " + std::to_string(inside[1]));
+        store(inside[0], inside[1]);
+    };
+    // A completed level id of 0 means none of that chapter; level ids to play start at 1.
+    keep("completion record", {CompleteChapterId(), CompleteLevelId()}, 0,
+         [this](int ch, int lv) { SetCompleteChapterLevel(ch, lv); });
+    keep("play position", {PlayChapterId(), PlayLevelId()}, 1,
+         [this](int ch, int lv) { SetPlayChapterLevel(ch, lv); });
 }
 
 void PlayerData::CompleteLevel(int chapterId, int levelId) {

@@ -39,6 +39,12 @@ class PlayerData {
     bool IsBookComplete() const { return IsLastLevel(CompleteChapterId(), CompleteLevelId()); }
     // Records a completion; the record only moves forward.
     void CompleteLevel(int chapterId, int levelId);
+    // Brings a stored play position or completion record that lies outside the book (a
+    // damaged store, a book made smaller) back inside it, with one error line for each:
+    // before the book's start it becomes the first level, beyond a chapter's end or the book's
+    // end that chapter's or the book's last level. Called once the book is built, before
+    // anything reads the progress.
+    void KeepInsideBook();
 
     // --- wallet and settings ---
     int Coin() const;

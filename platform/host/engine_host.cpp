@@ -83,6 +83,7 @@ EngineHost::~EngineHost() {
 
 bool EngineHost::Start(const SceneInstaller& install) {
     const int first = install ? install(*this) : -1;
+    if (install && first < 0) return false;  // refused, and said why
     if (!world_.LoadSceneNow(first)) {
         Log::Error("no scene to start: build index " + std::to_string(first) +
                    " is not registered");

@@ -151,6 +151,10 @@ TEST(EngineHost, AFrameFeedsInputThenLaysOutDeliversStepsAndDraws) {
     LogCapture log;
     EXPECT_FALSE(host.Start([](EngineHost&) { return 99; }));
     EXPECT_TRUE(log.HasError("build index 99 is not registered"));
+    // An installer that refuses has said why: nothing more is said.
+    const std::size_t before = log.errors().size();
+    EXPECT_FALSE(host.Start([](EngineHost&) { return -1; }));
+    EXPECT_EQ(log.errors().size(), before);
 }
 
 }  // namespace

@@ -45,7 +45,27 @@ TEST_P(BadOutlineTable, IsRefusedWithAnErrorNamingTheFileAndField) {
 INSTANTIATE_TEST_SUITE_P(
     BookOutline, BadOutlineTable,
     ::testing::Values(
-        BadOutline{"not_json", "{chapters", "parse"},
+        BadOutline{"not_json", "{chapters", "not valid JSON at line 1, column 2"},
+        BadOutline{"number_beyond_a_double",
+                   R"({"chapters": [{"levelCount": 2}], "pictureSize": [1e400, 5]})",
+                   "number overflow parsing '1e400'"},
+        BadOutline{"hotspot_beyond_a_float",
+                   R"({"hotspotSize": [1e39, 150], "chapters": [{"levelCount": 2}]})",
+                   "hotspotSize: expected [width, height] of numbers above 0 and up to 4096, got "
+                   "[1e+39,150]"},
+        BadOutline{"name_not_a_string", R"({"bookName": 3, "chapters": [{"levelCount": 2}]})",
+                   "bookName: expected a string, got 3"},
+        BadOutline{"chapter_name_not_a_string",
+                   R"({"chapters": [{"levelCount": 2, "name": ["x"]}]})",
+                   "chapters[0].name: expected a string"},
+        BadOutline{"level_count_beyond_an_int", R"({"chapters": [{"levelCount": 5000000000}]})",
+                   "chapters[0].levelCount: expected a whole number from 1 to 1000"},
+        BadOutline{"comics_not_a_list", R"({"chapters": [{"levelCount": 2, "comicLevelIds": 1}]})",
+                   "chapters[0].comicLevelIds: expected a list of level ids, got 1"},
+        BadOutline{
+            "nested_too_deep",
+            R"({"chapters": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+            "values nest deeper than 64 levels"},
         BadOutline{"no_chapters", R"({"bookName": "x"})", "chapters"},
         BadOutline{"zero_levels", R"({"chapters": [{"levelCount": 0}]})", "chapters[0].levelCount"},
         BadOutline{"comic_outside_chapter",

@@ -194,6 +194,54 @@ TEST(PlayerData, EachChapterAndLevelPairIsSavedInOneStep) {
     EXPECT_EQ(p.CompleteLevelId(), 2);
 }
 
+struct OutsideCase {
+    const char* name;
+    std::array<int, 2> complete, play;              // as stored
+    std::array<int, 2> completeInside, playInside;  // after KeepInsideBook
+    int errors;
+};
+
+class StoredPositionTable : public ::testing::TestWithParam<OutsideCase> {};
+
+// A book of two chapters of 12 levels. A position from a damaged store or a smaller book must
+// not reach the book's chapter lookup, which has no chapter 0 or 3.
+TEST_P(StoredPositionTable, IsBroughtInsideTheBookWithOneErrorLineEach) {
+    const OutsideCase& c = GetParam();
+    BookFixture f({12, 12});
+    PlayerData& p = f.player();
+    f.store.SetInt("CompleteChapterId", c.complete[0]);
+    f.store.SetInt("CompleteLevelId", c.complete[1]);
+    f.store.SetInt("PlayChapterId", c.play[0]);
+    f.store.SetInt("PlayLevelId", c.play[1]);
+    const int savesBefore = f.store.saveCount();
+    LogCapture log;
+    p.KeepInsideBook();
+    EXPECT_EQ((std::array<int, 2>{p.CompleteChapterId(), p.CompleteLevelId()}), c.completeInside);
+    EXPECT_EQ((std::array<int, 2>{p.PlayChapterId(), p.PlayLevelId()}), c.playInside);
+    EXPECT_EQ(static_cast<int>(log.errors().size()), c.errors);
+    EXPECT_EQ(f.store.saveCount() - savesBefore, c.errors) << "each fix is saved, as a pair";
+    for (const std::string& e : log.errors())
+        EXPECT_NE(e.find("lies outside the book of 2 chapters"), std::string::npos) << e;
+    EXPECT_NO_THROW(p.UnlockChapterLevel());
+    EXPECT_NO_THROW(p.NextLevelIds(p.PlayChapterId(), p.PlayLevelId()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerData, StoredPositionTable,
+    ::testing::Values(OutsideCase{"Inside", {1, 5}, {1, 6}, {1, 5}, {1, 6}, 0},
+                      OutsideCase{"NothingCompleted", {1, 0}, {1, 1}, {1, 0}, {1, 1}, 0},
+                      OutsideCase{"PlayChapterZero", {1, 0}, {0, 5}, {1, 0}, {1, 1}, 1},
+                      OutsideCase{"PlayChapterBeyondTheBook", {1, 0}, {3, 4}, {1, 0}, {2, 12}, 1},
+                      OutsideCase{"PlayLevelBeyondItsChapter", {1, 0}, {1, 13}, {1, 0}, {1, 12}, 1},
+                      OutsideCase{"PlayLevelZero", {1, 0}, {2, 0}, {1, 0}, {2, 1}, 1},
+                      OutsideCase{"PlayLevelNegative", {1, 0}, {1, -7}, {1, 0}, {1, 1}, 1},
+                      OutsideCase{"CompletedBeyondTheBook", {3, 12}, {2, 12}, {2, 12}, {2, 12}, 1},
+                      OutsideCase{"CompletedChapterZero", {0, 0}, {1, 1}, {1, 0}, {1, 1}, 1},
+                      OutsideCase{
+                          "CompletedLevelBeyondItsChapter", {2, 99}, {2, 12}, {2, 12}, {2, 12}, 1},
+                      OutsideCase{"Both", {-1, 4}, {9, 9}, {1, 0}, {2, 12}, 2}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(PlayerData, UnlockFollowsTheCompletionRecord) {
     BookFixture f;
     f.player().CompleteLevel(1, 12);
