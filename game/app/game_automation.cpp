@@ -1,5 +1,7 @@
 #include "game/app/game_automation.hpp"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -42,10 +44,28 @@ PictureArea* PictureOf(Level& level, const std::string& which) {
     return nullptr;
 }
 
+// A finite number from -1000000 to 1000000 (a picture pixel, on the picture or off it).
 bool ParseNumber(const std::string& text, float& out) {
     char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return end && *end == '\0' && end != text.c_str();
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || end == text.c_str() || *end != '\0' || !std::isfinite(v) ||
+        std::fabs(v) > 1e6)
+        return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+// A whole number written in digits alone ("1x", "+1", "1.0" and "" are not), up to 9 of them.
+bool ParseWhole(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9) return false;
+    int v = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9') return false;
+        v = v * 10 + (ch - '0');
+    }
+    out = v;
+    return true;
 }
 
 // The screen position of a point given in picture pixels (origin top-left of the picture, y down).
@@ -58,8 +78,8 @@ Vec2 PicturePixelToScreen(const PictureArea& area, Vec2 pixel) {
 std::string TapDifference(const std::vector<std::string>& args, AutomationContext& ctx) {
     Level* level = LiveLevel();
     if (!level) return "no level is being played";
-    const int n = std::atoi(args[0].c_str());
-    if (n < 1 || n > level->MaxDifPointNum())
+    int n = 0;
+    if (!ParseWhole(args[0], n) || n < 1 || n > level->MaxDifPointNum())
         return "difference " + args[0] + " does not exist (the level has " +
                std::to_string(level->MaxDifPointNum()) + ")";
     PictureArea* area = PictureOf(*level, args[1]);

@@ -1,5 +1,6 @@
 #include "game/app/game_mgr.hpp"
 
+#include <array>
 #include <string>
 
 #include "engine/core/assert.hpp"
@@ -11,6 +12,7 @@
 #include "game/screens/comic/ui_comic_panel.hpp"
 #include "game/screens/complete_level/ui_complete_level_panel.hpp"
 #include "game/screens/in_level/ui_game_panel.hpp"
+#include "game/screens/level_error/ui_level_error_panel.hpp"
 #include "game/screens/level_list/ui_level_list_panel.hpp"
 #include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
@@ -84,7 +86,7 @@ void GameMgr::StartLevel() {
     // The callbacks are bound to the manager: they do nothing once it is gone.
     Screen<UICloudPanel>("cloud transition (UICloudPanel)").Show(this, [this] {
         ComicScreen().ShowComic(this, [this] {
-            LoadLevel();
+            if (!LoadLevel()) return;
             GameScreen().Show();
             curLevel()->Play();
         });
@@ -97,11 +99,10 @@ void GameMgr::StartLevel(int chapterId, int levelId) {
 }
 
 void GameMgr::Replay() {
-    LoadLevel();
-    curLevel()->Play();
+    if (LoadLevel()) curLevel()->Play();
 }
 
-void GameMgr::LoadLevel() {
+bool GameMgr::LoadLevel() {
     UnloadLevel();
     PlayerData& player = PlayerData::Ins();
     const int chapter = testChapterId != 0 ? testChapterId : player.PlayChapterId();
@@ -114,13 +115,32 @@ void GameMgr::LoadLevel() {
     Level* live = copy->GetComponent<Level>();
     QW_ASSERT(live, "the level template '" + pLevel.name() + "' makes no Level");
     curLevel_ = live;
-    live->Load(chapter, level);
+    if (!live->Load(chapter, level)) {
+        // Nothing of the level stays behind the screen that says so.
+        curLevel_ = {};
+        world().Destroy(copy);
+        ShowUnplayable(chapter, level);
+        return false;
+    }
     copy->SetActive(true);
     live->EventTimeout.Add(this, &GameMgr::OnLevelTimeout);
     live->EventCompleteLevel.Add(this, &GameMgr::OnCompleteLevel);
     GameScreen().level = live;
     StartTutorial();
     LogStartLevel();
+    return true;
+}
+
+void GameMgr::ShowUnplayable(int chapterId, int levelId) {
+    GameScreen().Hide();
+    // The way on is the next level; after the book's last level, its first. (A level list
+    // would be the other way on.)
+    std::array<int, 2> next = PlayerData::Ins().NextLevelIds(chapterId, levelId);
+    const bool last = next == std::array<int, 2>{chapterId, levelId};
+    if (last) next = {1, 1};
+    Screen<UILevelErrorPanel>("unplayable-level screen (UILevelErrorPanel)")
+        .ShowFor(chapterId, levelId, last ? "FIRST LEVEL" : "NEXT LEVEL", this,
+                 [this, next] { StartLevel(next[0], next[1]); });
 }
 
 void GameMgr::UnloadLevel() {

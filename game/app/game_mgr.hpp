@@ -32,7 +32,9 @@ class GameMgr : public Component {
     // it were new).
     void StartNextLevel();
     void Replay();
-    void LoadLevel();
+    // Makes the live level and loads its content; false when the content cannot be played:
+    // there is then no live level, and the unplayable-level screen offers the way on.
+    bool LoadLevel();
     void UnloadLevel();
 
   protected:
@@ -42,6 +44,7 @@ class GameMgr : public Component {
 
   private:
     void ShowBookEnd();
+    void ShowUnplayable(int chapterId, int levelId);
     void OnLevelTimeout();
     void OnCompleteLevel();
     void StartTutorial();

@@ -7,6 +7,7 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/assert.hpp"
 #include "engine/core/coro.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/rect_transform_utility.hpp"
 #include "engine/ui/text.hpp"
 #include "game/content/dif_point.hpp"
+#include "game/content/level_content_check.hpp"
 #include "game/level/clock_view.hpp"
 #include "game/level/collect_clue_ani.hpp"
 #include "game/level/found_view.hpp"
@@ -70,7 +72,7 @@ void Level::CheckWiring() const {
               "the level's hint or clue flight template has no sample in the effects layer");
 }
 
-void Level::Load(int ch, int lv) {
+bool Level::Load(int ch, int lv) {
     CheckWiring();
     chapterId = ch;
     levelId = lv;
@@ -78,9 +80,29 @@ void Level::Load(int ch, int lv) {
     areaB->isA = false;
     findList.clear();
     difPointList.clear();
-    if (auto* resources = world().service<Resources>())
-        levelInfo = resources->LoadTemplate(ContentPath(ch, lv), world());
-    if (levelInfo) {
+    playable_ = false;
+    const std::string path = ContentPath(ch, lv);
+    std::string file = path;
+    std::string fault;
+    if (auto* resources = world().service<Resources>()) {
+        if (auto resolved = resources->Resolve(path, {".json"})) file = *resolved;
+        levelInfo = resources->LoadTemplate(path, world());
+    }
+    if (file == path) {
+        file = path + ".json";
+        fault = "there is no such file under the asset folders";
+    } else if (!levelInfo) {
+        fault = "its content could not be loaded";
+    } else {
+        const Rect frame = areaA->pictureT->rect();
+        fault = CheckLevelContent(*levelInfo, {frame.w, frame.h});
+    }
+    if (!fault.empty()) {
+        Log::Error("level " + std::to_string(ch) + "-" + std::to_string(lv) + " (" + file +
+                   ") cannot be played: " + fault);
+        levelInfo.reset();
+    } else {
+        playable_ = true;
         for (const DifPoint* p : levelInfo->GetComponentsInChildren<DifPoint>(true))
             difPointList.push_back(p);
         areaA->Init(*levelInfo, pPointArea);
@@ -89,6 +111,7 @@ void Level::Load(int ch, int lv) {
     foundView->Init(MaxDifPointNum());
     timerView->Init(playTime, PlayTimeMax);
     if (HintButon* hb = HintButton()) hb->StopTip();
+    return playable_;
 }
 
 void Level::Play() {

@@ -76,8 +76,11 @@ class Level : public Component {
     float RemainingTime() const { return PlayTimeMax - playTime; }
     bool CanHint() const;
 
-    // Loads level lv of chapter ch from "book/chapter{ch}/level{lv}".
-    void Load(int ch, int lv);
+    // Loads level lv of chapter ch from "book/chapter{ch}/level{lv}". False, with one error line
+    // naming the file and the fault, when the content cannot be played (it is missing or
+    // damaged): the level then stays empty and must not be played.
+    bool Load(int ch, int lv);
+    bool playable() const { return playable_; }
     void Play();
     void Pause();
     void Resume();
@@ -103,6 +106,7 @@ class Level : public Component {
     void OnUpdate() override;
 
   private:
+    bool playable_ = false;
     int FindDifPointNum() const { return static_cast<int>(findList.size()); }
     bool IsFindAll() const { return FindDifPointNum() >= MaxDifPointNum(); }
     HintButon* HintButton() const;

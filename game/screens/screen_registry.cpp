@@ -6,6 +6,7 @@
 #include "game/screens/cloud/cloud_layout.hpp"
 #include "game/screens/comic/comic_layout.hpp"
 #include "game/screens/complete_level/complete_level_layout.hpp"
+#include "game/screens/level_error/level_error_layout.hpp"
 #include "game/screens/level_list/level_list_layout.hpp"
 #include "game/screens/lives/live_lost_layout.hpp"
 #include "game/screens/lives/live_reward_layout.hpp"
@@ -37,6 +38,7 @@ UIManager* BuildScreens(GameObject& canvasRoot, const ScreenBuildOptions& option
     BuildGameScreen(*root, options.buildHintButton);
     BuildCompleteLevelScreen(*root);
     BuildTimesUpScreen(*root);
+    BuildLevelErrorScreen(*root);
     BuildLevelListScreen(*root);
     BuildChapterListScreen(*root);  // opened over the level list
     BuildPauseScreen(*root);

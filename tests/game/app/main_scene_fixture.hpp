@@ -36,7 +36,8 @@ struct MainScene {
         assets.Write(
             "book/book.json",
             R"({"hotspotSize": [150, 150], "chapters": [{"levelCount": 2}, {"levelCount": 1}]})");
-        for (auto [ch, lv] : {std::pair{1, 1}, {1, 2}, {2, 1}})
+        // 2-2 is outside the book; the override tests load it all the same.
+        for (auto [ch, lv] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}})
             WriteLevelContent(assets, ch, lv, {{"photo", -2.f, 1.f}, {"lamp", 3.f, -1.f}});
         world.SetService<Input>(&input);
         world.SetService<EventSystem>(&events);

@@ -61,19 +61,17 @@ TEST(PictureArea, LoadFillsBothPicturesWithTheirSpriteAndTheSameHotspots) {
     EXPECT_TRUE(f.log.errors().empty()) << f.log.errors().front();
 }
 
-TEST(PictureArea, AMissingContentTemplateIsReportedAndLeavesAnEmptyLevel) {
+TEST(PictureArea, AMissingContentTemplateIsReportedAndTheLevelIsNotPlayable) {
     LevelWorld w;
     const Template tpl = MakeLevelTemplate({});
     GameObject* obj = tpl.Instantiate(*w.levelHolder, false);
     Level* level = obj->GetComponent<Level>();
-    level->Load(4, 9);
-    obj->SetActive(true);
-    EXPECT_TRUE(w.log.HasError("book/chapter4/level9")) << "the error names the resource";
+    EXPECT_FALSE(level->Load(4, 9));
+    EXPECT_FALSE(level->playable());
+    EXPECT_TRUE(w.log.HasError("level 4-9 (book/chapter4/level9.json) cannot be played"))
+        << "the error names the resource";
     EXPECT_EQ(level->MaxDifPointNum(), 0);
     EXPECT_EQ(level->foundView->textFound->text, "FOUND(0/0)");
-    level->Play();
-    w.Run(0.5f);
-    EXPECT_FLOAT_EQ(level->playTime, 0.5f);
 }
 
 // The gesture filter: a tap counts only when the fingers moved no more than 15 pixels (vector

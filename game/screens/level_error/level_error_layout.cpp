@@ -1,0 +1,31 @@
+#include "game/screens/level_error/level_error_layout.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+#include "game/screens/dialog_layout.hpp"
+#include "game/screens/level_error/ui_level_error_panel.hpp"
+#include "game/widgets/widgets.hpp"
+
+namespace qw::game {
+
+namespace {
+
+constexpr Vec2 kInfoSize{760, 240};
+constexpr Vec2 kInfoPosition{0, 10};  // from the panel's centre
+
+}  // namespace
+
+UILevelErrorPanel* BuildLevelErrorScreen(GameObject& parent) {
+    DialogLayout layout = BuildDialog(parent, "UILevelErrorPanel", "SORRY!", "NEXT LEVEL");
+    layout.button->gameObject().SetName("buttonNext");
+    auto* panel = layout.root->AddComponent<UILevelErrorPanel>();
+    panel->buttonNext = layout.button;
+    panel->textNext = layout.button->gameObject().GetComponentInChildren<Text>(true);
+    GameObject* dialog = layout.title->gameObject().parent()->parent();
+    GameObject* info = PlacedBox(*dialog, "info", {0.5f, 0.5f}, kInfoPosition, kInfoSize);
+    panel->textInfo = Label(*info, UILevelErrorPanel::InfoText(1, 1), 48, kInk);
+    return panel;
+}
+
+}  // namespace qw::game
