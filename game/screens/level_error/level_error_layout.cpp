@@ -11,8 +11,9 @@ namespace qw::game {
 
 namespace {
 
+// Between the title and the button.
 constexpr Vec2 kInfoSize{760, 240};
-constexpr Vec2 kInfoPosition{0, 10};  // from the panel's centre
+constexpr Vec2 kInfoPosition{0, 12};  // from the panel's centre
 
 }  // namespace
 
@@ -24,7 +25,8 @@ UILevelErrorPanel* BuildLevelErrorScreen(GameObject& parent) {
     panel->textNext = layout.button->gameObject().GetComponentInChildren<Text>(true);
     GameObject* dialog = layout.title->gameObject().parent()->parent();
     GameObject* info = PlacedBox(*dialog, "info", {0.5f, 0.5f}, kInfoPosition, kInfoSize);
-    panel->textInfo = Label(*info, UILevelErrorPanel::InfoText(1, 1), 48, kInk);
+    panel->textInfo = Label(*info, UILevelErrorPanel::InfoText(1, 1), 44, kInk);
+    panel->textInfo->horizontalOverflow = HorizontalWrapMode::Wrap;
     return panel;
 }
 

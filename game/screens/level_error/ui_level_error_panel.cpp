@@ -7,7 +7,7 @@ namespace qw::game {
 
 std::string UILevelErrorPanel::InfoText(int chapterId, int levelId) {
     return "Level " + std::to_string(chapterId) + "-" + std::to_string(levelId) +
-           " cannot be played: its files are damaged. Your progress is kept.";
+           " cannot be played:\nits files are damaged.\nYour progress is kept.";
 }
 
 void UILevelErrorPanel::OnCreate() {

@@ -28,7 +28,7 @@ class UILevelErrorPanel : public BasePanel {
     void ShowFor(int chapterId, int levelId, std::string buttonLabel, const Object* owner,
                  std::function<void()> onNextLevel);
 
-    // "Level 2-5 cannot be played: its files are damaged. Your progress is kept."
+    // "Level 2-5 cannot be played:\nits files are damaged.\nYour progress is kept."
     static std::string InfoText(int chapterId, int levelId);
 
   protected:

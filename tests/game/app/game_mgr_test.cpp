@@ -182,7 +182,7 @@ TEST_P(DamagedLevelTable, IsRefusedWithTheFileAndTheFaultAndAWayOn) {
     auto* screen = UIManager::Get<UILevelErrorPanel>();
     ASSERT_TRUE(screen->IsShown());
     EXPECT_EQ(screen->textInfo->text,
-              "Level 1-1 cannot be played: its files are damaged. Your progress is kept.");
+              "Level 1-1 cannot be played:\nits files are damaged.\nYour progress is kept.");
     EXPECT_EQ(screen->textNext->text, "NEXT LEVEL");
 
     screen->buttonNext->onClick.Raise();
