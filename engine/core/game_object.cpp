@@ -165,27 +165,53 @@ bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
     return false;
 }
 
+GameObject* GameObject::FindStep(const std::vector<std::unique_ptr<GameObject>>& objects,
+                                 std::string_view step) {
+    for (const auto& o : objects)
+        if (o->name_ == step) return o.get();
+    // "name[k]": the k-th of the objects named "name".
+    const std::size_t open = step.rfind('[');
+    if (open == std::string_view::npos || step.size() < open + 3 || step.back() != ']')
+        return nullptr;
+    const std::string_view name = step.substr(0, open);
+    const std::string_view digits = step.substr(open + 1, step.size() - open - 2);
+    std::size_t k = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9' || k > 1000000) return nullptr;
+        k = k * 10 + static_cast<std::size_t>(c - '0');
+    }
+    for (const auto& o : objects) {
+        if (o->name_ != name) continue;
+        if (k == 0) return o.get();
+        --k;
+    }
+    return nullptr;
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* cur = this;
     while (!path.empty()) {
         const std::size_t slash = path.find('/');
-        const std::string_view part = path.substr(0, slash);
-        const GameObject* next = nullptr;
-        for (const auto& c : cur->children_) {
-            if (c->name_ == part) {
-                next = c.get();
-                break;
-            }
-        }
-        if (!next) return nullptr;
-        cur = next;
+        cur = FindStep(cur->children_, path.substr(0, slash));
+        if (!cur) return nullptr;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<GameObject*>(cur);
 }
 
 std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name_ : name_;
+    std::string step = name_;
+    const auto& siblings = parent_ ? parent_->children_ : world_->roots_;
+    // Counted only when this object is among them (a detached tree's root is not).
+    std::size_t sameName = 0;
+    for (const auto& o : siblings) {
+        if (o.get() == this) {
+            if (sameName > 0) step += "[" + std::to_string(sameName) + "]";
+            break;
+        }
+        if (o->name_ == name_) ++sameName;
+    }
+    return parent_ ? parent_->Path() + "/" + step : step;
 }
 
 }  // namespace qw

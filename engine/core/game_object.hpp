@@ -52,9 +52,16 @@ class GameObject final : public Object {
     void SetAsFirstSibling();
     bool IsDescendantOf(const GameObject* ancestor) const;
     // Finds a descendant by a path of names separated by '/' ("panel/button"); nullptr if none.
+    // A step "name[k]" picks the k-th (from 0) of the siblings named "name", unless a child is
+    // named "name[k]" itself; "name" alone is the first of them.
     GameObject* Find(std::string_view path) const;
-    // The path of names from the scene root down to this object.
+    // The path of names from the scene root down to this object, with "[k]" after the name of
+    // an object that has k earlier siblings of the same name: Find (or World::Find) of the
+    // path gives this object back.
     std::string Path() const;
+    // The object among `objects` that one step of a path names (see Find); nullptr if none.
+    static GameObject* FindStep(const std::vector<std::unique_ptr<GameObject>>& objects,
+                                std::string_view step);
 
     // --- components ---
     template <class T, class... A>

@@ -42,12 +42,9 @@ void World::Destroy(GameObject* obj, float delay) {
 
 GameObject* World::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
-    const std::string_view head = path.substr(0, slash);
-    for (const auto& r : roots_) {
-        if (r->name() != head) continue;
-        return slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
-    }
-    return nullptr;
+    GameObject* root = GameObject::FindStep(roots_, path.substr(0, slash));
+    if (!root || slash == std::string_view::npos) return root;
+    return root->Find(path.substr(slash + 1));
 }
 
 void World::TearDown(GameObject* obj) {

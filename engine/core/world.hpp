@@ -56,7 +56,8 @@ class World {
     void Destroy(GameObject* obj, float delay = 0);
     std::size_t rootCount() const { return roots_.size(); }
     GameObject* root(std::size_t i) const { return roots_[i].get(); }
-    // A root or descendant by its path of names ("Canvas/UIGamePanel/pause").
+    // A root or descendant by its path of names ("Canvas/UIGamePanel/pause"; a step "name[k]"
+    // picks among same-named siblings, see GameObject::Find).
     GameObject* Find(std::string_view path) const;
     void DestroyAllNow();  // tears the whole scene down at once (scene change, shutdown)
 

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/app/economy_automation.hpp"
 #include "game/app/game_mgr.hpp"
+#include "game/app/level_dump.hpp"
 #include "game/app/navigation_automation.hpp"
 #include "game/content/dif_point.hpp"
 #include "game/content/game_data.hpp"
@@ -198,7 +199,9 @@ std::string LevelJson() {
            ",\"state\":" + Quote(StateName(level->state)) +
            ",\"playTime\":" + JsonNumber(level->playTime, 3) +
            ",\"differences\":" + std::to_string(level->MaxDifPointNum()) + ",\"found\":" + found +
-           ",\"canHint\":" + (level->CanHint() ? "true" : "false") + "}";
+           ",\"canHint\":" + (level->CanHint() ? "true" : "false") +
+           ",\"zoom\":" + ZoomJson(*level) + ",\"tray\":" + TrayJson(*level) +
+           ",\"hint\":" + HintJson(*level) + "}";
 }
 
 std::string ShownScreens() {
@@ -214,6 +217,25 @@ std::string ShownScreens() {
     return out + "]";
 }
 
+// Turns a setting of the player on or off, as the settings switches do.
+std::string PlayerSetting(const std::vector<std::string>& args, AutomationContext&) {
+    const std::string& name = args[0];
+    const std::string& value = args[1];
+    if (value != "on" && value != "off") return "expected on or off, not '" + value + "'";
+    const bool on = value == "on";
+    PlayerData& p = PlayerData::Ins();
+    if (name == "music") {
+        p.SetIsMusic(on);
+    } else if (name == "sound") {
+        p.SetIsSound(on);
+    } else if (name == "vibrate") {
+        p.SetVibrate(on);
+    } else {
+        return "no setting '" + name + "' (music, sound or vibrate)";
+    }
+    return {};
+}
+
 std::string Pair(int a, int b) {
     return "[" + std::to_string(a) + "," + std::to_string(b) + "]";
 }
@@ -225,6 +247,7 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
     registry.Register("tap-picture", "A|B X Y", TapPicture);
     registry.Register("solve", "", Solve);
     registry.Register("solve-book", "", SolveBook);
+    registry.Register("player-setting", "music|sound|vibrate on|off", PlayerSetting);
     registry.AddDumpField("botLevelsWon", [] { return std::to_string(botLevelsWon); });
     registry.AddDumpField("level", LevelJson);
     registry.AddDumpField("state", [] {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/events/pointer_events.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "platform/headless/script.hpp"
 #include "platform/host/engine_host.hpp"
 
@@ -98,13 +100,39 @@ bool HeadlessSession::ScreenRectOf(const GameObject& obj, Rect& out) {
     return true;
 }
 
-std::string HeadlessSession::Click(const std::string& path) {
-    GameObject* obj = world().Find(path);
+std::string HeadlessSession::Hidden(const std::string& path, GameObject*& obj) {
+    obj = world().Find(path);
     if (!obj) return "no object '" + path + "'";
-    if (!obj->activeInHierarchy() || obj->isDestroying()) return "'" + path + "' is hidden";
+    auto shown = [](const GameObject& o) { return o.activeInHierarchy() && !o.isDestroying(); };
+    if (shown(*obj)) return {};
+    std::string error = "'" + path + "' is hidden";
+    // Most often the inactive sample of a template, its live copy beside it.
+    if (const GameObject* parent = obj->parent()) {
+        for (std::size_t i = 0; i < parent->childCount(); ++i) {
+            const GameObject* sibling = parent->child(i);
+            if (sibling != obj && sibling->name() == obj->name() && shown(*sibling))
+                return error + " ('" + sibling->Path() + "' of the same name is shown)";
+        }
+    }
+    return error;
+}
+
+std::string HeadlessSession::Click(const std::string& path) {
+    GameObject* obj = nullptr;
+    if (std::string error = Hidden(path, obj); !error.empty()) return error;
     Rect r;
     if (!ScreenRectOf(*obj, r)) return "'" + path + "' is not a UI object (no RectTransform)";
     TapScreen(r.Center());
+    return {};
+}
+
+std::string HeadlessSession::LabelText(const std::string& path, std::string& text) {
+    GameObject* obj = nullptr;
+    if (std::string error = Hidden(path, obj); !error.empty()) return error;
+    const Text* label = obj->GetComponent<Text>();
+    if (!label) label = obj->GetComponentInChildren<Text>();
+    if (!label) return "'" + path + "' has no text label";
+    text = label->text;
     return {};
 }
 
@@ -152,6 +180,33 @@ void HeadlessSession::AddBuiltinFields() {
                     {"openedUrls", host_.device().openedUrls()}}
             .dump();
     });
+    reg.AddDumpField("texts", [this] {
+        Json texts = Json::array();
+        for (Canvas* canvas : Canvas::FindAll(world()))
+            for (Text* t : canvas->gameObject().GetComponentsInChildren<Text>())
+                if (t->isActiveAndEnabled() && !t->gameObject().isDestroying())
+                    texts.push_back({{"path", t->gameObject().Path()}, {"text", t->text}});
+        return texts.dump();
+    });
+    reg.AddDumpField("audio", [this] {
+        const HostAudio& audio = host_.audio();
+        auto entry = [](const HostAudio::Played& p) {
+            return Json{{"clip", p.clip},
+                        {"channel", p.channel},
+                        {"time", std::round(p.time * 1000) / 1000},
+                        {"audible", p.audible}};
+        };
+        Json sounds = Json::array();
+        for (const HostAudio::Played& p : audio.recent()) sounds.push_back(entry(p));
+        const std::string music = audio.musicClip();
+        return Json{{"music", music.empty() ? Json() : Json(music)},
+                    {"musicMuted", audio.IsMusicMuted()},
+                    {"soundMuted", audio.IsSoundMuted()},
+                    {"played", audio.playedCount()},
+                    {"last", audio.recent().empty() ? Json() : entry(audio.recent().back())},
+                    {"sounds", sounds}}
+            .dump();
+    });
 }
 
 std::string HeadlessSession::Dump(std::string& json, bool pretty) {
@@ -175,9 +230,37 @@ std::string HeadlessSession::DumpField(const std::string& key, std::string& valu
     std::string text;
     if (std::string error = Dump(text, false); !error.empty()) return error;
     const Json doc = Json::parse(text);
-    auto it = doc.find(key);
-    if (it == doc.end()) return "no dump field '" + key + "'";
-    value = it->is_string() ? it->get<std::string>() : it->dump();
+    // Each step of the pointer: a field of an object, or an element of an array by its index.
+    const Json* at = &doc;
+    std::string walked;
+    std::size_t start = key.size() > 1 && key[0] == '/' ? 1 : 0;
+    while (start <= key.size()) {
+        const std::size_t slash = std::min(key.find('/', start), key.size());
+        std::string step = key.substr(start, slash - start);
+        for (std::size_t i = 0; (i = step.find('~', i)) != std::string::npos; ++i)
+            if (i + 1 < step.size() && (step[i + 1] == '0' || step[i + 1] == '1'))
+                step.replace(i, 2, step[i + 1] == '1' ? "/" : "~");
+        const std::string here = walked.empty() ? step : walked + "/" + step;
+        if (at->is_object()) {
+            auto it = at->find(step);
+            if (it == at->end())
+                return walked.empty() ? "no dump field '" + step + "'"
+                                      : "dump field '" + walked + "' has no '" + step + "'";
+            at = &*it;
+        } else if (at->is_array()) {
+            char* end = nullptr;
+            const unsigned long index = std::strtoul(step.c_str(), &end, 10);
+            if (step.empty() || *end != '\0' || step[0] == '-' || index >= at->size())
+                return "dump field '" + walked + "' has no element '" + step + "' (it has " +
+                       std::to_string(at->size()) + ")";
+            at = &(*at)[index];
+        } else {
+            return "dump field '" + walked + "' is " + at->dump() + ", it has no '" + step + "'";
+        }
+        walked = here;
+        start = slash + 1;
+    }
+    value = at->is_string() ? at->get<std::string>() : at->dump();
     return {};
 }
 

@@ -39,13 +39,18 @@ class HeadlessSession final : public AutomationContext {
     // Taps the centre of the object at a scene path; an error when it is missing, hidden or not
     // a UI object.
     std::string Click(const std::string& path);
+    // The text of the label at a scene path: its own Text, else the first below it. An error
+    // when the object is missing or hidden, or has no label.
+    std::string LabelText(const std::string& path, std::string& text);
 
     // The dump as one JSON object: the registry's fields in order. An error when a field's
     // value is not valid JSON.
     std::string Dump(std::string& json, bool pretty);
     // The pretty dump written to a file (making missing folders).
     std::string DumpToFile(const std::string& file);
-    // The text of a top-level dump field: a string's contents, any other value as compact JSON.
+    // The text of a dump field, or of a part of one named by a JSON pointer ("level/found",
+    // "level/found/0", with "~1" for a '/' in a name): a string's contents, any other value as
+    // compact JSON.
     std::string DumpField(const std::string& key, std::string& value);
     // Draws the current frame and saves it as a PNG (making missing folders).
     std::string Screenshot(const std::string& file);
@@ -55,6 +60,9 @@ class HeadlessSession final : public AutomationContext {
 
   private:
     void AddBuiltinFields();
+    // The reason a path names no shown object: missing, or hidden (naming a shown object of the
+    // same name beside it, if any); empty when it is shown.
+    std::string Hidden(const std::string& path, GameObject*& obj);
     void Feed();
 
     EngineHost& host_;

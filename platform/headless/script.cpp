@@ -56,6 +56,7 @@ const CommandShape kBuiltins[] = {
     {"screenshot", "FILE", "s", ""},
     {"expect", "PATH active|inactive", "ss", ""},
     {"expect-dump", "KEY VALUE", "ss", ""},
+    {"expect-text", "PATH TEXT", "ss", ""},
     {"quit", "", "", ""},
 };
 

@@ -3,7 +3,7 @@
 // mode. It owns the services and the world and wires them together:
 //   Resources        from the asset roots (the build's, or --assets), also a world service
 //   TextRasterizer   SDL_ttf
-//   Audio            SDL_mixer
+//   Audio            SDL_mixer, with a record of what was played (HostAudio)
 //   Device           the desktop device; its wall clock is the system clock on the desktop and
 //                    a fake clock (fakeClock()) in headless mode
 //   Settings         assets/settings.json, then the --set overrides; "packageId" is
@@ -34,6 +34,7 @@
 #include "engine/store/prefs.hpp"
 #include "engine/ui/events/event_system.hpp"
 #include "engine/ui/ui_renderer.hpp"
+#include "platform/host/host_audio.hpp"
 #include "platform/host/host_device.hpp"
 #include "platform/host/scene_installer.hpp"
 #include "platform/host/scratch_folder.hpp"
@@ -93,7 +94,7 @@ class EngineHost {
     Input& input() { return input_; }
     EventSystem& events() { return events_; }
     Resources& resources() { return resources_; }
-    Audio& audio() { return audio_; }
+    HostAudio& audio() { return audio_; }
     HostDevice& device() { return device_; }
     FakeClock& fakeClock() { return fakeClock_; }
     Settings& settings() { return settings_; }
@@ -112,7 +113,8 @@ class EngineHost {
     Resources resources_;
     Settings settings_;
     TtfTextRasterizer text_;
-    SdlAudio audio_;
+    SdlAudio sdlAudio_;
+    HostAudio audio_;
     FakeClock fakeClock_;
     HostDevice device_;
     FilePrefStore prefs_;

@@ -12,7 +12,9 @@
 #include "engine/render/image_file.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/events/event_system.hpp"
+#include "engine/ui/text.hpp"
 #include "tests/platform/headless_fixture.hpp"
+#include "tests/support/media_fixtures.hpp"
 
 namespace qw {
 namespace {
@@ -206,6 +208,137 @@ TEST(HeadlessSession, BrokenFieldsAndThrowingCommandsFailTheirLine) {
         return std::to_string(std::stoi(args[0]));
     });
     EXPECT_EQ(s.Run("level x"), "test.txt:1: 'level' failed: stoi");
+}
+
+// A field of nested parts, as the game's "level" is, read part by part.
+TEST(HeadlessSession, ExpectDumpReadsPartsOfAFieldByJsonPointer) {
+    struct Case {
+        const char* line;
+        const char* error;  // empty: passes
+    };
+    const Case cases[] = {
+        {"expect-dump level/found [\"a\",\"b\"]", ""},
+        {"expect-dump level/found/1 b", ""},
+        {"expect-dump /level/state Playing", ""},
+        {"expect-dump level/zoom/A/scale 1.5", ""},
+        {"expect-dump level/a~1b 1", ""},  // "~1" stands for a '/' in a name
+        {"expect-dump level/a~0b 2", ""},  // "~0" for a '~'
+        {"expect-dump level/hint null", ""},
+        {"expect-dump level {\"state\":\"Playing\",\"found\":[\"a\",\"b\"],\"zoom\":{"
+         "\"A\":{\"scale\":1.5}},\"hint\":null,\"a/b\":1,\"a~b\":2}",
+         ""},
+        {"expect-dump level/found/0 b", "expected dump field 'level/found/0' to be 'b', it is 'a'"},
+        {"expect-dump level/nope 1", "dump field 'level' has no 'nope'"},
+        {"expect-dump level/found/2 a", "dump field 'level/found' has no element '2' (it has 2)"},
+        {"expect-dump level/found/x a", "dump field 'level/found' has no element 'x' (it has 2)"},
+        {"expect-dump level/found/-1 a", "dump field 'level/found' has no element '-1' (it has 2)"},
+        {"expect-dump level/hint/picture A",
+         "dump field 'level/hint' is null, it has no 'picture'"},
+        {"expect-dump level/state/x 1", "dump field 'level/state' is \"Playing\", it has no 'x'"},
+        {"expect-dump nope/found 1", "no dump field 'nope'"},
+    };
+    for (const Case& c : cases) {
+        ButtonScene s;
+        s.host->automation().AddDumpField("level", [] {
+            return std::string(
+                "{\"state\":\"Playing\",\"found\":[\"a\",\"b\"],\"zoom\":{\"A\":{\"scale\":1.5}},"
+                "\"hint\":null,\"a/b\":1,\"a~b\":2}");
+        });
+        const std::string want = *c.error ? std::string("test.txt:1: ") + c.error : "";
+        EXPECT_EQ(s.Run(c.line), want) << c.line;
+    }
+}
+
+// What the player reads: a label's text by path, and every shown label in the dump.
+TEST(HeadlessSession, ReadsTheTextOfLabels) {
+    ButtonScene s;
+    GameObject* timer = s.Box("timer", {0, 0, 200, 50});
+    timer->AddComponent<Text>()->text = "01:30";
+    GameObject* penalty = s.Box("penalty", {0, 60, 200, 50}, timer);
+    penalty->AddComponent<Text>()->text = "-30 SEC";
+    GameObject* quiet = s.Box("quiet", {0, 120, 200, 50});
+    quiet->AddComponent<Text>()->text = "unseen";
+    quiet->SetActive(false);
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"expect-text Canvas/timer 01:30", ""},
+        {"expect-text Canvas/timer/penalty \"-30 SEC\"", ""},
+        {"expect-text Canvas/button \"\"", "'Canvas/button' has no text label"},
+        {"expect-text Canvas/timer 01:31",
+         "expected the text of 'Canvas/timer' to be '01:31', it is '01:30'"},
+        {"expect-text Canvas/quiet unseen", "'Canvas/quiet' is hidden"},
+        {"expect-text Canvas/none x", "no object 'Canvas/none'"},
+    };
+    for (const auto& c : cases) {
+        const std::string want = *c.error ? std::string("test.txt:1: ") + c.error : "";
+        EXPECT_EQ(s.Run(c.line), want) << c.line;
+    }
+    // A label without its own Text reads the first one below it.
+    GameObject* button = s.Box("ok", {0, 200, 200, 50});
+    s.Box("label", {0, 0, 200, 50}, button)->AddComponent<Text>()->text = "OK";
+    EXPECT_EQ(s.Run("expect-text Canvas/ok OK"), "");
+
+    ASSERT_EQ(s.Run("dump"), "");
+    const auto texts = nlohmann::json::parse(s.lastDump)["texts"];
+    EXPECT_EQ(texts, nlohmann::json::parse(R"([{"path":"Canvas/timer","text":"01:30"},
+        {"path":"Canvas/timer/penalty","text":"-30 SEC"},{"path":"Canvas/ok/label","text":"OK"}])"));
+}
+
+// A template's inactive sample and its live copy share a name: the path picks the copy with
+// "[1]", and a click on the sample says which one is shown.
+TEST(HeadlessSession, SameNamedSiblingsArePickedByIndex) {
+    ButtonScene s;
+    s.Box("Level", {0, 0, 10, 10})->SetActive(false);
+    s.Box("Level", {500, 500, 100, 100});
+    EXPECT_EQ(s.Run("click Canvas/Level"),
+              "test.txt:1: 'Canvas/Level' is hidden ('Canvas/Level[1]' of the same name is shown)");
+    EXPECT_EQ(s.Run("click Canvas/Level[1]\nexpect Canvas/Level[1] active\n"
+                    "expect Canvas/Level inactive"),
+              "");
+    ASSERT_EQ(s.Run("dump"), "");
+    EXPECT_EQ(nlohmann::json::parse(s.lastDump)["shown"],
+              nlohmann::json::parse(R"(["Canvas/button","Canvas/Level[1]"])"));
+}
+
+// What the player hears: every clip started, with its channel, game time and whether its
+// channel was muted, and the channels' state.
+TEST(HeadlessSession, DumpsTheSoundsPlayedAndTheMutes) {
+    ButtonScene s;
+    test::WriteWav(s.File("assets/sound/find.wav"), 0.05);
+    test::WriteWav(s.File("assets/music/theme.wav"), 0.5);
+    Audio& audio = s.host->audio();
+    const AudioClipPtr find = audio.Load("sound/find");
+    const AudioClipPtr theme = audio.Load("music/theme");
+    ASSERT_TRUE(find && theme);
+
+    ASSERT_EQ(s.Run("dump"), "");
+    auto dumped = nlohmann::json::parse(s.lastDump)["audio"];
+    EXPECT_EQ(dumped, nlohmann::json::parse(R"({"music":null,"musicMuted":false,
+        "soundMuted":false,"played":0,"last":null,"sounds":[]})"));
+
+    audio.PlayMusic(theme);
+    ASSERT_EQ(s.Run("seconds 0.5"), "");
+    audio.PlayOneShot(find);
+    audio.SetSoundMuted(true);
+    audio.PlayOneShot(nullptr);  // plays nothing: not recorded
+    audio.StartSound(find);
+    ASSERT_EQ(s.Run("expect-dump audio/played 3\nexpect-dump audio/last/audible false\n"
+                    "expect-dump audio/soundMuted true\nexpect-dump audio/music music/theme\n"
+                    "dump"),
+              "");
+    dumped = nlohmann::json::parse(s.lastDump)["audio"]["sounds"];
+    EXPECT_EQ(dumped, nlohmann::json::parse(R"([
+        {"clip":"music/theme","channel":"music","time":0,"audible":true},
+        {"clip":"sound/find","channel":"sound","time":0.5,"audible":true},
+        {"clip":"sound/find","channel":"sound","time":0.5,"audible":false}])"));
+
+    // Only the latest sounds are listed; the count goes on.
+    for (std::size_t i = 0; i < HostAudio::kKeptSounds + 10; ++i) audio.PlayOneShot(find);
+    EXPECT_EQ(s.host->audio().recent().size(), HostAudio::kKeptSounds);
+    EXPECT_EQ(s.host->audio().playedCount(), HostAudio::kKeptSounds + 13);
+    EXPECT_EQ(s.Run("expect-dump audio/sounds/0/audible false"), "");
 }
 
 // Sums what the gesture layer saw of every finger, frame by frame.

@@ -62,6 +62,39 @@ TEST(Hierarchy, FindComponentsDepthFirstWithAndWithoutInactive) {
     EXPECT_EQ(a1->Path(), "root/a/a1");
 }
 
+// Same-named siblings (a template's inactive sample beside its live copy) are told apart by
+// "name[k]", and every object's Path finds it again.
+TEST(Hierarchy, PathsPickAmongSameNamedSiblings) {
+    World world;
+    GameObject* first = world.CreateObject("Canvas");
+    GameObject* second = world.CreateObject("Canvas");
+    GameObject* sample = first->AddChild("Level", false);
+    GameObject* other = first->AddChild("Other");
+    GameObject* live = first->AddChild("Level");
+    GameObject* named = first->AddChild("Level[1]x");
+    GameObject* literal = second->AddChild("Level[1]");
+    GameObject* beside = second->AddChild("Level");
+    GameObject* deep = live->AddChild("hud");
+    const struct {
+        const char* path;
+        GameObject* want;
+    } cases[] = {
+        {"Canvas/Level", sample},        {"Canvas/Level[0]", sample},  {"Canvas/Level[1]", live},
+        {"Canvas/Level[1]/hud", deep},   {"Canvas/Level[2]", nullptr}, {"Canvas/Level[1]x", named},
+        {"Canvas[1]/Level[1]", literal},  // a child named so wins over the index
+        {"Canvas[1]/Level", beside},     {"Canvas/Level[]", nullptr},  {"Canvas/Level[x]", nullptr},
+        {"Canvas/Level[-1]", nullptr},   {"Canvas/Other[0]", other},   {"Canvas[2]", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(world.Find(c.path), c.want) << c.path;
+    for (GameObject* obj : {first, second, sample, other, live, deep, beside})
+        EXPECT_EQ(world.Find(obj->Path()), obj) << obj->Path();
+    EXPECT_EQ(live->Path(), "Canvas/Level[1]");
+    EXPECT_EQ(deep->Path(), "Canvas/Level[1]/hud");
+    EXPECT_EQ(second->Path(), "Canvas[1]");
+    EXPECT_EQ(sample->Path(), "Canvas/Level");
+    EXPECT_EQ(world.CreateDetached("Canvas")->Path(), "Canvas") << "not among the roots";
+}
+
 TEST(Hierarchy, SiblingOrderDecidesWalkOrder) {
     World world;
     GameObject* root = world.CreateObject("root");
