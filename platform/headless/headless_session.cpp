@@ -202,6 +202,7 @@ void HeadlessSession::AddBuiltinFields() {
         return Json{{"music", music.empty() ? Json() : Json(music)},
                     {"musicMuted", audio.IsMusicMuted()},
                     {"soundMuted", audio.IsSoundMuted()},
+                    {"paused", audio.IsPaused()},
                     {"played", audio.playedCount()},
                     {"last", audio.recent().empty() ? Json() : entry(audio.recent().back())},
                     {"sounds", sounds}}

@@ -52,6 +52,9 @@ class HostAudio final : public Audio {
     void SetSoundVolume(float volume) override { audio_.SetSoundVolume(volume); }
     float soundVolume() const override { return audio_.soundVolume(); }
 
+    void SetPaused(bool paused) override { audio_.SetPaused(paused); }
+    bool IsPaused() const override { return audio_.IsPaused(); }
+
   private:
     void Record(const AudioClipPtr& clip, const char* channel, bool muted);
 

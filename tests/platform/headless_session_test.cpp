@@ -316,7 +316,7 @@ TEST(HeadlessSession, DumpsTheSoundsPlayedAndTheMutes) {
     ASSERT_EQ(s.Run("dump"), "");
     auto dumped = nlohmann::json::parse(s.lastDump)["audio"];
     EXPECT_EQ(dumped, nlohmann::json::parse(R"({"music":null,"musicMuted":false,
-        "soundMuted":false,"played":0,"last":null,"sounds":[]})"));
+        "soundMuted":false,"paused":false,"played":0,"last":null,"sounds":[]})"));
 
     audio.PlayMusic(theme);
     ASSERT_EQ(s.Run("seconds 0.5"), "");
