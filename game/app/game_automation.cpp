@@ -1,5 +1,6 @@
 #include "game/app/game_automation.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/ads/ad_automation.hpp"
 #include "game/app/economy_automation.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/app/level_dump.hpp"
@@ -19,6 +21,7 @@
 #include "game/content/dif_point.hpp"
 #include "game/content/game_data.hpp"
 #include "game/content/player_data.hpp"
+#include "game/level/hint_ani.hpp"
 #include "game/level/level.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/screens/base_panel.hpp"
@@ -272,6 +275,7 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
     });
     RegisterEconomyAutomation(registry);
     RegisterNavigationAutomation(registry);
+    RegisterAdAutomation(registry);
 }
 
 }  // namespace qw::game

@@ -6,6 +6,9 @@
 #include "engine/core/assert.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "game/ads/ad_item_interstitial.hpp"
+#include "game/ads/ad_manager.hpp"
+#include "game/ads/ad_reward.hpp"
 #include "game/content/player_data.hpp"
 #include "game/level/level.hpp"
 #include "game/screens/cloud/ui_cloud_panel.hpp"
@@ -125,6 +128,7 @@ bool GameMgr::LoadLevel() {
     copy->SetActive(true);
     live->EventTimeout.Add(this, &GameMgr::OnLevelTimeout);
     live->EventCompleteLevel.Add(this, &GameMgr::OnCompleteLevel);
+    PreloadAds();
     GameScreen().level = live;
     StartTutorial();
     LogStartLevel();
@@ -141,6 +145,16 @@ void GameMgr::ShowUnplayable(int chapterId, int levelId) {
     Screen<UILevelErrorPanel>("unplayable-level screen (UILevelErrorPanel)")
         .ShowFor(chapterId, levelId, last ? "FIRST LEVEL" : "NEXT LEVEL", this,
                  [this, next] { StartLevel(next[0], next[1]); });
+}
+
+void GameMgr::PreloadAds() {
+    // A unit that is loading or loaded already is left alone; one asked before the ad service
+    // is up loads when it is.
+    AdReward* reward = AdManager::GetReward(AdManager::RewardId);
+    AdItemInterstitial* interstitial = AdManager::GetInterstitial(AdManager::InterstitialId);
+    QW_ASSERT(reward && interstitial, "the game manager found no ad units to pre-load");
+    reward->Load();
+    interstitial->Load();
 }
 
 void GameMgr::UnloadLevel() {

@@ -47,6 +47,7 @@ class GameMgr : public Component {
     void ShowUnplayable(int chapterId, int levelId);
     void OnLevelTimeout();
     void OnCompleteLevel();
+    void PreloadAds();
     void StartTutorial();
     void EndTutorial();
     void LogStartLevel();

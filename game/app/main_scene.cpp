@@ -6,6 +6,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "game/ads/ad_scene.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/content/book_info.hpp"
 #include "game/content/book_outline.hpp"
@@ -69,6 +70,7 @@ void WireDialogs() {
 }  // namespace
 
 void BuildMainScene(World& world) {
+    AdManager* ads = BuildAdManager(world);
     BuildBook(world);
     BuildAudio(world);
     // Before the screens, which read the lives; active for the whole run (its refill check).
@@ -106,6 +108,8 @@ void BuildMainScene(World& world) {
         };
     }
     mgrObj->SetActive(true);
+
+    BuildAdLayer(world, *ads);
 }
 
 }  // namespace qw::game

@@ -1,7 +1,7 @@
 #include "game/screens/screen_registry.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "game/screens/ad_loading/ui_ad_loading_panel.hpp"
+#include "game/screens/ad_loading/ad_loading_layout.hpp"
 #include "game/screens/chapter_list/chapter_list_layout.hpp"
 #include "game/screens/cloud/cloud_layout.hpp"
 #include "game/screens/comic/comic_layout.hpp"
@@ -47,7 +47,7 @@ UIManager* BuildScreens(GameObject& canvasRoot, const ScreenBuildOptions& option
     BuildLiveRewardScreen(*root);
     BuildShopScreen(*root);
     AddScreen<UIRateUsPanel>(*root, "UIRateUsPanel");
-    AddScreen<UIAdLoadingPanel>(*root, "UIAdLoadingPanel");
+    BuildAdLoadingScreen(*root);
     BuildComicScreen(*root);
     BuildCloudScreen(*root);
 

@@ -13,6 +13,8 @@ namespace {
 constexpr Vec2 kPausePosition{40, -40};  // from the top-left corner
 constexpr Vec2 kHintPosition{-40, 60};   // from the bottom-right corner
 constexpr Vec2 kHintBoxSize{200, 200};
+constexpr Vec2 kAdBadgePosition{6, 6};  // over the hint button's top-right corner
+constexpr Vec2 kAdBadgeSize{80, 80};
 
 }  // namespace
 
@@ -34,6 +36,10 @@ UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildH
         panel->buttonHint = WithClickSound(RoundIconButton(
             *hint, "buttonHint", {0.5f, 0.5f}, {0, 0}, "ui/button_round_orange", "ui/icon_hint"));
     }
+    // Tells that a hint costs a rewarded ad; hidden on the free tutorial level.
+    panel->hintAdBadge = PlacedBox(*hint, "adBadge", {1, 1}, kAdBadgePosition, kAdBadgeSize);
+    Decor(*panel->hintAdBadge, Art(*hint, "ui/icon_ad"));
+    panel->hintAdBadge->SetActive(false);
     return panel;
 }
 

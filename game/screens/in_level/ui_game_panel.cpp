@@ -1,7 +1,12 @@
 #include "game/screens/in_level/ui_game_panel.hpp"
 
+#include "engine/core/assert.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "game/ads/ad_manager.hpp"
+#include "game/ads/ad_reward.hpp"
 #include "game/level/level.hpp"
+#include "game/screens/ad_loading/ui_ad_loading_panel.hpp"
 #include "game/screens/pause/ui_pause_panel.hpp"
 #include "game/screens/ui_manager.hpp"
 
@@ -10,16 +15,50 @@ namespace qw::game {
 void UIGamePanel::OnFirstFrame() {
     if (buttonHint) buttonHint->onClick.Add(this, &UIGamePanel::ButtonHintOnClick);
     if (buttonPause) buttonPause->onClick.Add(this, &UIGamePanel::ButtonPauseOnClick);
+    AdReward* unit = AdManager::GetReward(AdManager::RewardId);
+    QW_ASSERT(unit, "the in-level screen found no rewarded ad unit");
+    ad = unit;
+    unit->EventClose.Add(this, &UIGamePanel::Ad_EventClose);
+    unit->EventComplete.Add(this, &UIGamePanel::Ad_EventComplete);
+}
+
+bool UIGamePanel::HintIsFree() const {
+    const Level* current = level.get();
+    return current && current->chapterId == 1 && current->levelId == 1;
+}
+
+void UIGamePanel::OnLateUpdate() {
+    const bool costsAnAd = level.get() && !HintIsFree();
+    if (hintAdBadge && hintAdBadge->activeSelf() != costsAnAd) hintAdBadge->SetActive(costsAnAd);
 }
 
 void UIGamePanel::ButtonHintOnClick() {
     Level* current = level.get();
     if (!current || !current->CanHint()) return;
-    if (current->chapterId == 1 && current->levelId == 1) {
+    if (HintIsFree()) {
         current->Hint(kTutorialHintPicture);
         return;
     }
-    current->Hint(kAnyHintPicture);
+    AdReward* unit = ad.get();
+    auto* loading = UIManager::Get<UIAdLoadingPanel>();
+    QW_ASSERT(unit && loading, "the hint offer needs the rewarded unit and the ad loading screen");
+    current->Pause();
+    loading->ShowAd(unit, &hintAdContext, this, [this] {
+        // The player gave up waiting: play on. Once the ad is up, its close resumes the level.
+        AdReward* shown = ad.get();
+        Level* now = level.get();
+        if (now && (!shown || shown->status != AdStatus::Show)) now->Resume();
+    });
+}
+
+void UIGamePanel::Ad_EventComplete(AdReward& unit) {
+    Level* current = level.get();
+    if (current && unit.IsContext(&hintAdContext)) current->Hint(kAnyHintPicture);
+}
+
+void UIGamePanel::Ad_EventClose(AdItem& unit) {
+    Level* current = level.get();
+    if (current && unit.IsContext(&hintAdContext)) current->Resume();
 }
 
 void UIGamePanel::ButtonPauseOnClick() {

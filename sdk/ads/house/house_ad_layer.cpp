@@ -38,8 +38,9 @@ void HouseAdLayer::OnCreate() {
               "the house ad layer has no view templates (set them before activating it)");
     view_ = templates.fullScreen(gameObject());
     QW_ASSERT(view_.root && view_.picture && view_.headline && view_.line && view_.closeIn &&
-                  view_.countdown && view_.progress && view_.progressBar && view_.close &&
-                  view_.rewardEarned && view_.confirm && view_.keepWatching && view_.closeAnyway,
+                  view_.countdown && view_.footer && view_.progress && view_.progressBar &&
+                  view_.close && view_.rewardEarned && view_.confirm && view_.keepWatching &&
+                  view_.closeAnyway,
               "the house ad's full-screen template leaves a part of its view empty");
     banner_ = templates.banner(gameObject());
     QW_ASSERT(banner_.root && banner_.picture && banner_.headline && banner_.line,
@@ -77,6 +78,7 @@ bool HouseAdLayer::Present(Presentation presentation) {
     view_.confirm->SetActive(false);
     view_.rewardEarned->SetActive(false);
     view_.progressBar->SetActive(format_ == AdFormat::Rewarded);
+    view_.footer->SetActive(format_ != AdFormat::Rewarded);
     ShowSlide(0);
     Refresh();
     // Last under the layer: over the banner.

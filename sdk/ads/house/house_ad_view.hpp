@@ -24,6 +24,7 @@ struct HouseAdView {
     Image* progress = nullptr;  // a horizontal fill of the time watched (rewarded ads)
     GameObject* progressBar = nullptr;  // the bar around progress and the countdown; rewarded
                                         // ads only
+    GameObject* footer = nullptr;       // what an interstitial shows in the bar's place
     Button* close = nullptr;
     GameObject* rewardEarned = nullptr;  // shown once a rewarded ad has earned its reward
     // Asked when a rewarded ad is closed before its end.

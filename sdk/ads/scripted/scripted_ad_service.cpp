@@ -24,8 +24,8 @@ ScriptedAdService::~ScriptedAdService() {
     if (worker_.joinable()) worker_.join();
 }
 
-void ScriptedAdService::PlanLoads(LoadOutcome outcome, int n) {
-    for (int i = 0; i < n; ++i) loadPlan_.push_back(outcome);
+void ScriptedAdService::PlanLoads(LoadOutcome outcome, int n, std::optional<AdFormat> format) {
+    for (int i = 0; i < n; ++i) loadPlan_.push_back({outcome, format});
 }
 
 void ScriptedAdService::StartNetworks() {
@@ -78,9 +78,14 @@ int ScriptedAdService::ShowCount(AdFormat format) const {
 void ScriptedAdService::RequestLoad(AdObject& ad, const AdRequest&) {
     loads_.push_back({ad.format(), ad.adUnitId()});
     LoadOutcome outcome = defaultLoad;
-    if (!loadPlan_.empty()) {
-        outcome = loadPlan_.front();
-        loadPlan_.pop_front();
+    auto planned = std::find_if(loadPlan_.begin(), loadPlan_.end(),
+                                [&](const PlannedLoad& p) { return p.format == ad.format(); });
+    if (planned == loadPlan_.end())
+        planned = std::find_if(loadPlan_.begin(), loadPlan_.end(),
+                               [](const PlannedLoad& p) { return !p.format; });
+    if (planned != loadPlan_.end()) {
+        outcome = planned->outcome;
+        loadPlan_.erase(planned);
     }
     const std::weak_ptr<AdObject> weak = ad.weak_from_this();
     if (outcome == LoadOutcome::Succeed) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,10 +39,11 @@ class ScriptedAdService final : public AdServiceBase {
     ~ScriptedAdService() override;
 
     // --- what it is told ---
-    // The next n loads end so; after the plan, loads end by defaultLoad.
+    // The next n loads (of one format, or of any) end so; after the plan, loads end by
+    // defaultLoad. A load follows its format's plan first, then the plan for any format.
     void FailNextLoads(int n) { PlanLoads(LoadOutcome::Fail, n); }
     void SucceedNextLoads(int n) { PlanLoads(LoadOutcome::Succeed, n); }
-    void PlanLoads(LoadOutcome outcome, int n);
+    void PlanLoads(LoadOutcome outcome, int n, std::optional<AdFormat> format = {});
     void ClearLoadPlan() { loadPlan_.clear(); }
     LoadOutcome defaultLoad = LoadOutcome::Succeed;
     ShowEnding showEnding = ShowEnding::RewardThenClose;
@@ -99,7 +101,11 @@ class ScriptedAdService final : public AdServiceBase {
     void RunOnWorker(std::function<void()> job);
     void WorkerLoop();
 
-    std::deque<LoadOutcome> loadPlan_;
+    struct PlannedLoad {
+        LoadOutcome outcome;
+        std::optional<AdFormat> format;  // empty: any format
+    };
+    std::deque<PlannedLoad> loadPlan_;
     std::vector<Tracked> tracked_;
     std::vector<Request> loads_;
     std::vector<Request> shows_;

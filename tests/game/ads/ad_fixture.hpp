@@ -12,6 +12,17 @@
 
 namespace qw::game::test {
 
+// An ad manager on the service, as the first object of the world's scene (so that its first
+// frame comes before any screen's), started.
+inline AdManager* AddAdManager(World& world, std::shared_ptr<sdk::AdService> service) {
+    GameObject* obj = world.CreateObject("AdManager", nullptr, false);
+    obj->SetAsFirstSibling();
+    auto* manager = obj->AddComponent<AdManager>();
+    manager->adSdk = std::move(service);
+    obj->SetActive(true);
+    return manager;
+}
+
 struct AdFixture {
     static constexpr float kDt = 0.05f;
 
@@ -24,10 +35,7 @@ struct AdFixture {
     // sdk->CompleteInitialization().
     explicit AdFixture(bool ready = true) {
         sdk->holdInitialization = !ready;
-        GameObject* obj = world.CreateObject("AdManager", nullptr, false);
-        manager = obj->AddComponent<AdManager>();
-        manager->adSdk = sdk;
-        obj->SetActive(true);
+        manager = AddAdManager(world, sdk);
         Step(ready ? 2 : 1);
     }
 

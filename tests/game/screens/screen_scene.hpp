@@ -1,9 +1,10 @@
 #pragma once
 // A main-scene stand-in for the screens' tests: a fresh player record on a memory store,
 // resources over a temporary folder the test writes into, recorded audio played through the
-// audio manager, the book with the chapters given, a 1080 x 1920 canvas, and the UI bindings
-// of frame animations. Frames last 1/64 s, so times add up exactly. The log is captured: the
-// layouts ask for UI art that the temporary folder does not hold.
+// audio manager, the book with the chapters given, a 1080 x 1920 canvas, the UI bindings
+// of frame animations, and the ad manager on the scripted ad service. Frames last 1/64 s, so times
+// add up exactly. The log is captured: the layouts ask for UI art that the temporary folder does
+// not hold.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "game/content/player_data.hpp"
 #include "game/effects/audio_manager.hpp"
 #include "tests/engine/assets/tiny_png.hpp"
+#include "tests/game/ads/ad_fixture.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace qw::game::test {
@@ -36,6 +38,8 @@ struct ScreenScene {
     Resources resources{{folder.path()}};
     RecordingAudio audio;  // outlives the world, whose sources stop their sounds on teardown
     World world;
+    std::shared_ptr<sdk::ScriptedAdService> ads =
+        std::make_shared<sdk::ScriptedAdService>(world.mainThread());
     BookInfo* book = nullptr;
     Canvas* canvas = nullptr;
 
@@ -45,6 +49,7 @@ struct ScreenScene {
         InstallUiAnimationBindings(nullptr);
         world.SetService<Resources>(&resources);
         world.SetService<Audio>(&audio);
+        AddAdManager(world, ads);
 
         GameObject* sound = world.CreateObject("AudioManager", nullptr, false);
         auto* source = sound->AddComponent<AudioSource>();

@@ -155,6 +155,7 @@ TEST(HouseAdService, AnInterstitialCanBeClosedAfterItsWaitOnly) {
     EXPECT_EQ(f.layer->view().closeIn->text, "5");
     EXPECT_FALSE(f.layer->view().close->gameObject().activeInHierarchy());
     EXPECT_FALSE(f.layer->view().progressBar->activeInHierarchy());
+    EXPECT_TRUE(f.layer->view().footer->activeInHierarchy());
     EXPECT_TRUE(f.audio.IsPaused());
 
     f.Run(3);
@@ -182,6 +183,7 @@ TEST(HouseAdService, ARewardedAdWatchedToTheEndReportsItsRewardBeforeItsClose) {
     f.Run(0.5f);
     EXPECT_EQ(f.layer->view().countdown->text, "Reward in 15 s");
     EXPECT_TRUE(f.layer->view().progressBar->activeInHierarchy());
+    EXPECT_FALSE(f.layer->view().footer->activeInHierarchy());
     f.Run(7);
     EXPECT_EQ(f.layer->view().countdown->text, "Reward in 8 s");
     EXPECT_NEAR(f.layer->view().progress->fillAmount, 0.5f, 0.01f);

@@ -36,6 +36,7 @@ inline HouseAdTemplates TestTemplates() {
         v.progressBar = CreateUiObject(*v.root, "progressBar");
         v.countdown = CreateUiObject(*v.progressBar, "countdown")->AddComponent<Text>();
         v.progress = CreateUiObject(*v.progressBar, "fill")->AddComponent<Image>();
+        v.footer = CreateUiObject(*v.root, "footer");
         v.close = TestButton(*v.root, "close");
         v.rewardEarned = CreateUiObject(*v.root, "rewardEarned");
         v.confirm = CreateUiObject(*v.root, "confirm");
