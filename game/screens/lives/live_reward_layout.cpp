@@ -49,7 +49,6 @@ UILiveRewardPanel* BuildLiveRewardScreen(GameObject& parent) {
     ShowAffordability(coin, UILiveRewardPanel::kRefillPrice);
     panel->buttonCoin = coin.button;
     panel->buttonAd = ad.button;
-    ad.card->SetActive(false);  // until the rewarded ad is wired
 
     BuildCoinCounter(*d.root, "coins", {0, 1}, {60, -40});
     return panel;

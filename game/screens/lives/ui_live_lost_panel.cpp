@@ -2,6 +2,8 @@
 
 #include "engine/core/assert.hpp"
 #include "engine/ui/button.hpp"
+#include "game/ads/ad_item_interstitial.hpp"
+#include "game/ads/ad_manager.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/player/player_live_data.hpp"
 #include "game/screens/in_level/ui_game_panel.hpp"
@@ -31,6 +33,8 @@ void UILiveLostPanel::ButtonCloseOnClick() {
     UIManager::Get<UIGamePanel>()->Hide();
     UIManager::Get<UILevelListPanel>()->Show();
     if (PlayerLiveData::ins->live <= 0) UIManager::Get<UILiveRewardPanel>()->Show();
+    if (AdItemInterstitial* interstitial = AdManager::GetInterstitial(AdManager::InterstitialId))
+        interstitial->Show(this);
 }
 
 void UILiveLostPanel::ButtonReplayOnClick() {

@@ -6,18 +6,26 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ads/ad_manager.hpp"
+#include "game/ads/ad_reward.hpp"
 #include "game/content/player_data.hpp"
 #include "game/player/player_live_data.hpp"
+#include "game/screens/rewarded_offer.hpp"
 #include "game/screens/ui_manager.hpp"
 
 namespace qw::game {
 
 void UILiveRewardPanel::OnFirstFrame() {
     QW_ASSERT(PlayerLiveData::ins, "the refill screen is shown before the lives keeper exists");
-    QW_ASSERT(buttonClose && buttonCoin, "the refill screen lacks a button");
+    QW_ASSERT(buttonClose && buttonAd && buttonCoin, "the refill screen lacks a button");
     PlayerLiveData::ins->EventLive.Add(this, &UILiveRewardPanel::OnLiveChange);
     buttonClose->onClick.Add(this, &UILiveRewardPanel::ButtonCloseOnClick);
+    buttonAd->onClick.Add(this, &UILiveRewardPanel::ButtonAdOnClick);
     buttonCoin->onClick.Add(this, &UILiveRewardPanel::ButtonCoinOnClick);
+    AdReward* unit = AdManager::GetReward(AdManager::RewardId);
+    QW_ASSERT(unit, "the rewarded ad unit is not registered");
+    ad = unit;
+    unit->EventComplete.Add(this, &UILiveRewardPanel::OnRewardComplete);
 }
 
 void UILiveRewardPanel::OnShow() {
@@ -41,6 +49,15 @@ void UILiveRewardPanel::OnUpdate() {
 
 void UILiveRewardPanel::ButtonCloseOnClick() {
     Hide();
+}
+
+void UILiveRewardPanel::ButtonAdOnClick() {
+    if (!IsShown() || PlayerLiveData::ins->IsFull()) return;
+    if (AdReward* unit = ad.get()) OfferRewardedAd(*unit, this);
+}
+
+void UILiveRewardPanel::OnRewardComplete(AdReward& adItem) {
+    if (adItem.IsContext(this)) PlayerLiveData::ins->AddLive(kAdLives);
 }
 
 void UILiveRewardPanel::ButtonCoinOnClick() {

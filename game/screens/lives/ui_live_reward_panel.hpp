@@ -3,6 +3,7 @@
 // lives for 1000 coins, one life for a rewarded ad. The offers sit in goNotFull, so they can
 // only be taken while a life is missing; goFull says the lives are full. Its labels follow
 // every change of the lives, also while it is hidden.
+#include "engine/core/object.hpp"
 #include "game/screens/base_panel.hpp"
 
 namespace qw {
@@ -12,6 +13,8 @@ class Text;
 }  // namespace qw
 
 namespace qw::game {
+
+class AdReward;
 
 class UILiveRewardPanel : public BasePanel {
   public:
@@ -29,12 +32,17 @@ class UILiveRewardPanel : public BasePanel {
 
     void OnLiveChange();
     void ButtonCloseOnClick();
+    void ButtonAdOnClick();
     void ButtonCoinOnClick();
+    void OnRewardComplete(AdReward& adItem);
 
   protected:
     void OnFirstFrame() override;
     void OnShow() override;
     void OnUpdate() override;
+
+  private:
+    Handle<AdReward> ad;
 };
 
 }  // namespace qw::game

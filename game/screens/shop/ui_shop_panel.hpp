@@ -12,6 +12,7 @@ class Button;
 
 namespace qw::game {
 
+class AdReward;
 class CollectCoinView;
 
 class UIShopPanel : public BasePanel {
@@ -22,12 +23,15 @@ class UIShopPanel : public BasePanel {
     Button* buttonAd = nullptr;  // 50 coins for a rewarded ad
     CollectCoinView* colloctCoinView = nullptr;
 
+    void ButtonAdOnClick();
     void ButtonCloseOnClick();
+    void Ad_EventComplete(AdReward& obj);
 
   protected:
     void OnCreate() override;
 
   private:
+    Handle<AdReward> adReward;
     std::function<void()> onCollected_;  // the flight's end: nothing to do
 };
 

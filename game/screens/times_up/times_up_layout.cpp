@@ -54,7 +54,6 @@ UITimesUpPanel* BuildTimesUpScreen(GameObject& parent) {
 
     panel->buttonCoin = coin.button;
     panel->buttonAd = ad.button;
-    ad.card->SetActive(false);  // until the rewarded ad is wired
     return panel;
 }
 

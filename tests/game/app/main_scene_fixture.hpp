@@ -2,16 +2,21 @@
 // The real main scene over a small book of its own (two chapters: 2 levels, then 1) with the
 // services the platform gives it: resources over a temporary folder, input and the UI event
 // system, recording audio, a recording device whose wall clock moves only when a test moves
-// it, and a fresh player record on a memory store. Frames last 1/64 s.
+// it, the scripted ad service, and a fresh player record on a memory store. Frames last
+// 1/64 s.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/button.hpp"
+#include "game/ads/ad_item_interstitial.hpp"
+#include "game/ads/ad_manager.hpp"
+#include "game/ads/ad_reward.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/app/main_scene.hpp"
 #include "game/content/content_components.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "sdk/ads/scripted/scripted_ad_service.hpp"
 #include "tests/game/level/level_fixture.hpp"
 
 namespace qw::game::test {
@@ -28,6 +33,9 @@ struct MainScene {
     Input input;
     EventSystem events{world, input};
     Resources resources{std::vector<std::string>{assets.path()}};
+    // The ad service: loads succeed, a rewarded ad earns its reward and closes.
+    std::shared_ptr<sdk::ScriptedAdService> ads =
+        std::make_shared<sdk::ScriptedAdService>(world.mainThread());
 
     // before fills the store as an earlier run left it, before the scene is built.
     explicit MainScene(const std::function<void(MemoryPrefStore&)>& before = {}) {
@@ -48,6 +56,11 @@ struct MainScene {
         InstallUiAnimationBindings(&resources);
         RegisterContentComponents(resources.components());
         BuildMainScene(world);
+        if (!AdManager::ins) {
+            GameObject* obj = world.CreateObject("AdManager", nullptr, false);
+            obj->AddComponent<AdManager>()->adSdk = ads;
+            obj->SetActive(true);
+        }
     }
     ~MainScene() {
         world.DestroyAllNow();
@@ -64,6 +77,12 @@ struct MainScene {
     void Run(float seconds) {
         const double end = world.time().time + static_cast<double>(seconds) - 1e-9;
         while (world.time().time < end) Frame();
+    }
+    // Frames until done() holds, at most `limit` seconds.
+    template <class Done>
+    void RunUntil(Done done, float limit = 10) {
+        const double end = world.time().time + static_cast<double>(limit);
+        while (!done() && world.time().time < end) Frame();
     }
     // Through the clouds (there is no comic in this book) into a playing level.
     Level* Started() {
@@ -89,6 +108,10 @@ struct MainScene {
         Frame([&](Input& in) {
             for (int f = 0; f < fingers; ++f) in.TouchUp(f, at);
         });
+    }
+    AdReward& reward() const { return *AdManager::GetReward(AdManager::RewardId); }
+    AdItemInterstitial& interstitial() const {
+        return *AdManager::GetInterstitial(AdManager::InterstitialId);
     }
     // The wall clock, which the lives refill reads; it moves only when told.
     void AdvanceClock(double seconds) { device.fakeClock().AdvanceSeconds(seconds); }

@@ -194,6 +194,33 @@ TEST(LiveRewardPanel, NoCoinsGoForLivesThatAreFull) {
     EXPECT_EQ(s.keeper().live, 5);
 }
 
+TEST(LiveRewardPanel, AnAdWatchedToItsRewardAddsOneLife) {
+    Lives s(2, 0);
+    s.refill().Show();
+    s.Run(0.5f);
+    s.Tap(s.refill().buttonAd, 2);
+    s.Run(1);
+    EXPECT_EQ(s.ads->ShowCount(sdk::AdFormat::Rewarded), 1);
+    EXPECT_EQ(s.keeper().live, 3);
+    EXPECT_EQ(s.refill().textLive->text, "3");
+
+    const AdToken other;  // another screen's showing of the same unit: nothing here
+    s.Run(2);
+    s.reward().Show(&other);
+    s.Run(1);
+    EXPECT_EQ(s.keeper().live, 3);
+}
+
+TEST(LiveLostPanel, LeavingForTheListShowsTheInterstitialWhenOneIsReady) {
+    Lives s(3, 200);
+    s.interstitial().Load();
+    s.Run(0.5f);
+    s.GiveUp();
+    s.lost().ButtonCloseOnClick();
+    s.Run(kDt);
+    EXPECT_EQ(s.ads->ShowCount(sdk::AdFormat::Interstitial), 1);
+}
+
 TEST(PlayerLiveTextView, ReadsFullOrTheTimeAndFollowsEveryChange) {
     Lives s(5, 200);
     s.GiveUp();

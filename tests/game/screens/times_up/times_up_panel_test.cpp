@@ -79,5 +79,36 @@ TEST(TimesUpPanel, GivingUpCostsOneLifeOnTheLivesLostScreen) {
     }
 }
 
+TEST(TimesUpPanel, AnAdWatchedToItsRewardBuysTheMinute) {
+    TimesUp s(0);
+    s.Tap(s.panel->buttonAd, 2);  // twice in one frame: one ad
+    s.Run(1);
+    EXPECT_EQ(s.ads->ShowCount(sdk::AdFormat::Rewarded), 1);
+    EXPECT_FALSE(s.panel->IsShown());
+    EXPECT_EQ(s.level->state, GameState::Playing);
+    EXPECT_NEAR(s.level->RemainingTime(), 60, 1.1);
+    EXPECT_EQ(PlayerData::Ins().Coin(), 0) << "the ad costs no coins";
+}
+
+TEST(TimesUpPanel, AnAdThatEndsWithoutItsRewardOrForAnotherScreenGivesNothing) {
+    for (auto ending : {sdk::ScriptedAdService::ShowEnding::CloseEarly,
+                        sdk::ScriptedAdService::ShowEnding::FailToShow}) {
+        TimesUp s(0);
+        s.ads->showEnding = ending;
+        s.Tap(s.panel->buttonAd);
+        s.Run(3);
+        EXPECT_TRUE(s.panel->IsShown());
+        EXPECT_EQ(s.level->state, GameState::Stop);
+    }
+    TimesUp s(0);
+    const AdToken shop;
+    s.reward().Load();
+    s.Run(0.5f);
+    s.reward().Show(&shop);  // another offer's showing of the one rewarded unit
+    s.Run(1);
+    EXPECT_TRUE(s.panel->IsShown());
+    EXPECT_EQ(s.level->state, GameState::Stop);
+}
+
 }  // namespace
 }  // namespace qw::game::test
