@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/settings.hpp"
 #include "engine/ui/button.hpp"
 #include "game/ads/ad_item_interstitial.hpp"
 #include "game/ads/ad_manager.hpp"
@@ -33,9 +34,10 @@ struct MainScene {
     Input input;
     EventSystem events{world, input};
     Resources resources{std::vector<std::string>{assets.path()}};
-    // The ad service: loads succeed, a rewarded ad earns its reward and closes.
-    std::shared_ptr<sdk::ScriptedAdService> ads =
-        std::make_shared<sdk::ScriptedAdService>(world.mainThread());
+    Settings settings;
+    // The ad service, the scripted one: loads succeed, a rewarded ad earns its reward and
+    // closes.
+    std::shared_ptr<sdk::ScriptedAdService> ads;
 
     // before fills the store as an earlier run left it, before the scene is built.
     explicit MainScene(const std::function<void(MemoryPrefStore&)>& before = {}) {
@@ -55,8 +57,13 @@ struct MainScene {
         resources.SetWorld(&world);
         InstallUiAnimationBindings(&resources);
         RegisterContentComponents(resources.components());
+        settings.Set("ads.service", "scripted");
+        world.SetService<Settings>(&settings);
         BuildMainScene(world);
-        if (!AdManager::ins) {
+        if (AdManager::ins) {
+            ads = std::dynamic_pointer_cast<sdk::ScriptedAdService>(AdManager::ins->adSdk);
+        } else {
+            ads = std::make_shared<sdk::ScriptedAdService>(world.mainThread());
             GameObject* obj = world.CreateObject("AdManager", nullptr, false);
             obj->AddComponent<AdManager>()->adSdk = ads;
             obj->SetActive(true);
