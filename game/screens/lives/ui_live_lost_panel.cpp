@@ -40,9 +40,8 @@ void UILiveLostPanel::ButtonCloseOnClick() {
 void UILiveLostPanel::ButtonReplayOnClick() {
     if (!IsShown()) return;
     if (PlayerLiveData::ins->live <= 0) {
-        // No life to play with: the refill offer comes up over this screen, which stays, so
-        // that a life bought, earned or grown back leads straight to the replay.
-        UIManager::Get<UILiveRewardPanel>()->Show();
+        // No life to play with: off to the level list, with the refill offer over it.
+        ButtonCloseOnClick();
         return;
     }
     Hide();

@@ -98,26 +98,18 @@ TEST(LiveLostPanel, ReplayReloadsTheLevelWithAFullClock) {
     EXPECT_EQ(s.keeper().live, 4) << "the replay itself costs nothing";
 }
 
-TEST(LiveLostPanel, WithoutALifeReplayOffersTheRefillAndReplaysOnceALifeIsThere) {
+TEST(LiveLostPanel, WithoutALifeReplayLeavesForTheListWithTheRefillOverIt) {
     Lives s(1, 200);
     s.GiveUp();
     ASSERT_EQ(s.keeper().live, 0);
     const Handle<Level> level = s.level;
-    s.Tap(s.lost().buttonReplay);
-    EXPECT_TRUE(s.refill().IsShown());
-    EXPECT_TRUE(s.lost().IsShown()) << "the lives-lost screen waits under the offer";
-    EXPECT_TRUE(level) << "no replay without a life";
-
     s.Run(0.5f);
-    s.Tap(s.refill().buttonClose);
-    EXPECT_FALSE(s.refill().IsShown());
-    s.AdvanceClock(600);  // a life grows back
-    s.Run(0.5f);
-    EXPECT_EQ(s.keeper().live, 1);
     s.Tap(s.lost().buttonReplay);
     EXPECT_FALSE(s.lost().IsShown());
-    EXPECT_FALSE(level);
-    EXPECT_EQ(s.keeper().live, 1);
+    EXPECT_TRUE(s.Shown<UILevelListPanel>());
+    EXPECT_TRUE(s.refill().IsShown());
+    EXPECT_TRUE(level) << "no replay without a life";
+    EXPECT_EQ(s.keeper().live, 0);
 }
 
 TEST(LiveLostPanel, LeavingForTheLevelListShowsTheRefillWithoutLives) {
@@ -125,7 +117,8 @@ TEST(LiveLostPanel, LeavingForTheLevelListShowsTheRefillWithoutLives) {
         SCOPED_TRACE(lives);
         Lives s(lives, 200);
         s.GiveUp();
-        s.lost().ButtonCloseOnClick();
+        s.Run(0.5f);
+        s.Tap(s.lost().buttonClose, 2);
         EXPECT_FALSE(s.lost().IsShown());
         EXPECT_FALSE(s.Shown<UIGamePanel>());
         EXPECT_TRUE(s.Shown<UILevelListPanel>());
@@ -216,8 +209,8 @@ TEST(LiveLostPanel, LeavingForTheListShowsTheInterstitialWhenOneIsReady) {
     s.interstitial().Load();
     s.Run(0.5f);
     s.GiveUp();
-    s.lost().ButtonCloseOnClick();
-    s.Run(kDt);
+    s.Run(0.5f);
+    s.Tap(s.lost().buttonClose);
     EXPECT_EQ(s.ads->ShowCount(sdk::AdFormat::Interstitial), 1);
 }
 
