@@ -50,7 +50,8 @@ UITimesUpPanel* BuildTimesUpScreen(GameObject& parent) {
     Decor(*heart, Art(*heart, "ui/icon_heart"));
     ShadowedLabel(*Child(*giveUp, "label", {30, 8}, {300, 90}), "GIVE UP", 56, Color::White());
 
-    BuildCoinCounter(*d.root, "coins", {0, 1}, {60, -40});
+    // Top right: clear of the in-level screen's pause button beneath.
+    BuildCoinCounter(*d.root, "coins", {1, 1}, {-40, -40});
 
     panel->buttonCoin = coin.button;
     panel->buttonAd = ad.button;
