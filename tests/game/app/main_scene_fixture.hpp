@@ -60,14 +60,7 @@ struct MainScene {
         settings.Set("ads.service", "scripted");
         world.SetService<Settings>(&settings);
         BuildMainScene(world);
-        if (AdManager::ins) {
-            ads = std::dynamic_pointer_cast<sdk::ScriptedAdService>(AdManager::ins->adSdk);
-        } else {
-            ads = std::make_shared<sdk::ScriptedAdService>(world.mainThread());
-            GameObject* obj = world.CreateObject("AdManager", nullptr, false);
-            obj->AddComponent<AdManager>()->adSdk = ads;
-            obj->SetActive(true);
-        }
+        ads = std::dynamic_pointer_cast<sdk::ScriptedAdService>(AdManager::ins->adSdk);
     }
     ~MainScene() {
         world.DestroyAllNow();
