@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/effects/sound_hooks.hpp"
 #include "game/effects/ui_anim_magnifier_shake.hpp"
 #include "game/effects/ui_anim_text_loading.hpp"
 #include "game/screens/ad_loading/ui_ad_loading_panel.hpp"
@@ -53,8 +54,8 @@ UIAdLoadingPanel* BuildAdLoadingScreen(GameObject& parent) {
     Label(*note, "Finding a video for you", 46, kWoodDark);
 
     auto* screen = root->AddComponent<UIAdLoadingPanel>();
-    screen->buttonClose = RoundIconButton(*panel, "buttonClose", {1, 1}, kCloseOffset,
-                                          "ui/button_round_red", "ui/icon_close");
+    screen->buttonClose = WithClickSound(RoundIconButton(
+        *panel, "buttonClose", {1, 1}, kCloseOffset, "ui/button_round_red", "ui/icon_close"));
     return screen;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The screens around a level, for the tests of the pause, quit and list screens: a real level
 // (chapter 1, level 1, three differences) playing under the in-level screen, the book with the
-// chapters given (their level counts), the lives keeper, and every screen the registry builds.
+// chapters given (their level counts), the lives keeper, the ad manager on the scripted ad
+// service, and every screen the registry builds.
 // Starting a level from the level list is recorded, not done.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "game/screens/level_list/ui_level_list_panel.hpp"
 #include "game/screens/screen_registry.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "sdk/ads/scripted/scripted_ad_service.hpp"
+#include "tests/game/ads/ad_fixture.hpp"
 #include "tests/game/level/level_fixture.hpp"
 
 namespace qw::game::test {
@@ -27,8 +31,11 @@ struct NavScene : LevelFixture {
     PlayerLiveData* lives = nullptr;
     UIGamePanel* game = nullptr;
     std::vector<std::pair<int, int>> started;  // levels the level list asked to start
+    std::shared_ptr<sdk::ScriptedAdService> ads =
+        std::make_shared<sdk::ScriptedAdService>(world.mainThread());
 
     explicit NavScene(std::initializer_list<int> levelCounts = {12, 12, 8}) {
+        AddAdManager(world, ads);
         GameObject* data = world.CreateObject("GameData", nullptr, false);
         book = data->AddChild("book")->AddComponent<BookInfo>();
         data->AddComponent<GameData>()->Book = book;
