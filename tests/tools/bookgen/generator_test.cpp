@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "tests/tools/bookgen/bookgen_test_support.hpp"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using qw::test::TempFolder;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::PixelAt;
 using testing::ReadBytes;
 using ::testing::UnorderedElementsAre;
 
@@ -168,6 +170,41 @@ TEST_F(GeneratorRun, OutlineListsTheChaptersWithPictureAndHotspotSize) {
     EXPECT_EQ(outline.at("chapters")[0].at("name"), "Small Study");
     EXPECT_EQ(outline.at("chapters")[0].at("levelCount"), 2);
     EXPECT_EQ(outline.at("chapters")[0].at("comicLevelIds"), nlohmann::json::array());
+}
+
+// Every level's first difference is its key clue: its point names the clue picture, which
+// shows the object alone, and the chapter's clue list names that picture for the level.
+TEST_F(GeneratorRun, EveryLevelHasAKeyClueThatTheChaptersClueListNames) {
+    Run(out_.path());
+    const auto list = nlohmann::json::parse(ReadBytes(out_.File("book/chapter1/clues.json")));
+    ASSERT_EQ(list.at("clues").size(), 2u);
+    for (int level = 1; level <= 2; ++level) {
+        const std::string sprite = "book/chapter1/level" + std::to_string(level) + "/clue";
+        EXPECT_EQ(list.at("clues")[static_cast<std::size_t>(level - 1)],
+                  (nlohmann::json{{"spClue", sprite}, {"levelId", level}}));
+        const auto levelJson = nlohmann::json::parse(
+            ReadBytes(out_.File("book/chapter1/level" + std::to_string(level) + ".json")));
+        std::vector<nlohmann::json> clues;
+        for (const auto& node : levelJson.at("children"))
+            if (node.at("name") == "points")
+                for (const auto& point : node.at("children"))
+                    clues.push_back(point.at("components")[0].at("spriteClue"));
+        ASSERT_GE(clues.size(), 2u);
+        EXPECT_EQ(clues.front(), sprite);
+        for (std::size_t i = 1; i < clues.size(); ++i) EXPECT_TRUE(clues[i].is_null()) << i;
+
+        cairo_surface_t* png =
+            cairo_image_surface_create_from_png(out_.File(sprite + ".png").c_str());
+        ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << sprite;
+        EXPECT_EQ(cairo_image_surface_get_width(png), 160);
+        EXPECT_EQ(cairo_image_surface_get_height(png), 160);
+        EXPECT_EQ(PixelAt(png, 2, 2) >> 24, 0u) << "the clue picture's corner is not clear";
+        int painted = 0;
+        for (int y = 0; y < 160; y += 4)
+            for (int x = 0; x < 160; x += 4) painted += (PixelAt(png, x, y) >> 24) > 200;
+        EXPECT_GT(painted, 160) << sprite << ": the object hardly shows";
+        cairo_surface_destroy(png);
+    }
 }
 
 }  // namespace

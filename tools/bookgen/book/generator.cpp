@@ -12,6 +12,7 @@
 #include "tools/bookgen/art/font.hpp"
 #include "tools/bookgen/book/book_desc.hpp"
 #include "tools/bookgen/book/book_writer.hpp"
+#include "tools/bookgen/book/clue.hpp"
 #include "tools/bookgen/book/comic.hpp"
 #include "tools/bookgen/book/content_hash.hpp"
 #include "tools/bookgen/book/image_io.hpp"
@@ -162,7 +163,7 @@ bool Generate(const GenerateOptions& o, GenerateReport* reportOut) {
                            .Hex();
             const std::string stem = dir + "/level" + std::to_string(l.id);
             job.stamp = stem + "/content.hash";
-            job.outputs = {stem + ".json", stem + "/a.png", stem + "/b.png"};
+            job.outputs = {stem + ".json", stem + "/a.png", stem + "/b.png", stem + "/clue.png"};
             job.make = [&b, &c, &l, o, name = job.name] {
                 std::string why;
                 auto level = BuildLevel(c, l, b.hotspotSize, &why);
@@ -203,7 +204,8 @@ bool Generate(const GenerateOptions& o, GenerateReport* reportOut) {
     for (const std::string& name : report.removed)
         qw::Log::Info("bookgen: " + name + " is no longer in the book, removed");
     const bool outline = WriteBookOutline(b, o.out + "/book/book.json");
-    return outline && report.failed.empty();
+    const bool clues = WriteClueLists(b, o.out);
+    return outline && clues && report.failed.empty();
 }
 
 }  // namespace bookgen

@@ -298,6 +298,7 @@ class Attempt {
         d.kind = any.kind;
         d.change = change;
         d.hotspot = *spot;
+        d.object = any;
         d.text = Describe(change, a, b, SlotAt(any.slot).surface);
         level_.differences.push_back(d);
         changedSlot_[static_cast<std::size_t>(any.slot)] = true;

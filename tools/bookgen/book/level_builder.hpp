@@ -18,6 +18,7 @@ struct Difference {
     ChangeKind change = ChangeKind::Removed;
     std::string text;
     Hotspot hotspot;
+    Prop object;  // the object that differs, as picture A shows it (as B shows an added one)
 };
 
 struct SurfaceRelease {

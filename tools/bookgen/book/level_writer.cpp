@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "tools/bookgen/book/clue.hpp"
 #include "tools/bookgen/book/image_io.hpp"
 
 namespace bookgen {
@@ -32,10 +33,14 @@ std::string LevelTemplateJson(const Level& level, int chapterId, int levelId) {
     for (const Difference& d : level.differences) {
         const double x = Units(d.hotspot.cx - kPictureWidth / 2.0);
         const double y = Units(kPictureHeight / 2.0 - d.hotspot.cy);
+        // The first difference is the level's key clue.
+        const ordered_json clue = &d == &level.differences.front()
+                                      ? ordered_json(ClueSpritePath(chapterId, levelId))
+                                      : ordered_json(nullptr);
         ordered_json component = {{"type", "DifPoint"},
                                   {"text", d.text},
                                   {"enName", std::string(d.kind->en)},
-                                  {"spriteClue", nullptr},
+                                  {"spriteClue", clue},
                                   {"kind", ChangeName(d.change)}};
         points.push_back({{"name", std::string(d.kind->zh)},
                           {"position", {x, y, 0}},
@@ -55,7 +60,9 @@ bool WriteLevel(const Level& level, const std::string& root, int chapterId, int 
                              : RenderScene(level.a));
     Picture b(level.pictureB ? cairo_surface_reference(level.pictureB.get())
                              : RenderScene(level.b));
+    Picture clue(RenderClue(level));
     return WritePng(a.get(), base + "/a.png") && WritePng(b.get(), base + "/b.png") &&
+           (!clue || WritePng(clue.get(), base + "/clue.png")) &&
            WriteTextIfChanged(base + ".json", LevelTemplateJson(level, chapterId, levelId));
 }
 
