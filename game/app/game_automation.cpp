@@ -28,6 +28,8 @@
 #include "game/screens/cloud/ui_cloud_panel.hpp"
 #include "game/screens/comic/ui_comic_panel.hpp"
 #include "game/screens/complete_level/ui_complete_level_panel.hpp"
+#include "game/screens/in_level/hud_cover.hpp"
+#include "game/screens/in_level/ui_game_panel.hpp"
 #include "game/screens/ui_manager.hpp"
 
 namespace qw::game {
@@ -258,6 +260,10 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
         return Quote(l ? StateName(l->state) : "NoLevel");
     });
     registry.AddDumpField("screens", ShownScreens);
+    registry.AddDumpField("hudCover", [] {
+        const UIGamePanel* screen = UIManager::Get<UIGamePanel>();
+        return HudCoverJson(screen ? ShownHudCover(*screen, LiveLevel()) : HudCover{});
+    });
     registry.AddDumpField("play", [] {
         PlayerData& p = PlayerData::Ins();
         return Pair(p.PlayChapterId(), p.PlayLevelId());

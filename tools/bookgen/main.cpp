@@ -1,5 +1,6 @@
 // bookgen: writes the game's book (levels, chapter previews, comics) from scene files.
-//   bookgen --scenes <folder> --out <asset root> [--font <ttf>] [--jobs N] [--force]
+//   bookgen --scenes <folder> --out <asset root> [--font <ttf>] [--jobs N] [--hud-cover <json>]
+//           [--force]
 //   bookgen --catalogue <png> --scenes <folder> [--font <ttf>]  (a sheet of the object library)
 //   bookgen --sheet <chapter> <png> --out <asset root>  (a chapter's levels on one sheet)
 //   bookgen --comic-sheet <clip.json> <png>        (a comic's frames on one sheet)
@@ -18,7 +19,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: bookgen --scenes <folder> --out <asset root> [--font <ttf>] [--jobs N] "
-                 "[--force]\n       bookgen --catalogue <png> --scenes <folder> [--font <ttf>]\n"
+                 "[--hud-cover <json>] [--force]\n       bookgen --catalogue <png> --scenes "
+                 "<folder> [--font <ttf>]\n"
                  "       bookgen --sheet <chapter> <png> --out <asset root>\n"
                  "       bookgen --comic-sheet <clip.json> <png>\n");
     return 2;
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
         } else if (!std::strcmp(argv[i], "--jobs") && hasValue) {
             o.jobs = std::atoi(argv[++i]);
             if (o.jobs < 1) return Usage();
+        } else if (!std::strcmp(argv[i], "--hud-cover") && hasValue) {
+            o.hudCover = argv[++i];
         } else if (!std::strcmp(argv[i], "--force")) {
             o.force = true;
         } else if (!std::strcmp(argv[i], "--comic-sheet") && i + 2 < argc) {

@@ -20,6 +20,7 @@ struct Options {
     std::vector<std::string> roots;
     std::optional<std::string> book;
     std::optional<PixelSize> hotspot;
+    std::optional<std::string> hudCover;
     bool quiet = false;
     std::optional<std::string> previewDir;
     std::vector<std::string> author;  // A.png, B.png
@@ -51,6 +52,8 @@ Options ParseArgs(const std::vector<std::string>& args) {
             const std::string v = value();
             o.hotspot = ParseSize(v);
             if (!o.hotspot) throw UsageError{"--hotspot wants WxH in pixels, not '" + v + "'"};
+        } else if (a == "--hud-cover") {
+            o.hudCover = value();
         } else if (a == "--quiet" || a == "-q") {
             o.quiet = true;
         } else if (a == "--preview-dir") {
@@ -161,8 +164,35 @@ class Session {
         if (!book_) throw UsageError{error};
     }
 
+    // The layout's cover file: --hud-cover, else "layout/hud_cover" under the roots, else
+    // beside the book outline's folder ("<root>/book/book.json", "<root>/layout/...").
+    std::optional<std::string> HudCoverFile() {
+        if (o_.hudCover) return o_.hudCover;
+        if (const Resources* roots = Roots())
+            if (auto found = roots->Resolve(kHudCoverResource, {".json"})) return found;
+        if (const auto book = BookFile()) {
+            const std::string file =
+                Parent(Parent(*book)) + "/" + std::string(kHudCoverResource) + ".json";
+            if (IsRegularFile(file)) return file;
+        }
+        return std::nullopt;
+    }
+
+    // Reads the cover when there is one; a named or found but unusable file is a usage error.
+    void LoadCover() {
+        const auto file = HudCoverFile();
+        if (!file) return;
+        std::string error;
+        const auto text = ReadTextFile(*file, error);
+        if (!text) throw UsageError{error};
+        auto cover = ParseHudCover(*text, error);
+        if (!cover) throw UsageError{*file + ": " + error};
+        cover_ = std::move(*cover);
+    }
+
     CheckSettings Settings(bool hotspotRequired) {
         CheckSettings s;
+        s.hudCover = cover_;
         if (book_) s.pictureSize = book_->pictureSize;
         if (o_.hotspot)
             s.hotspot = *o_.hotspot;
@@ -232,6 +262,11 @@ class Session {
     int Check() {
         const bool wholeBook = o_.levels.empty();
         LoadBook(wholeBook);
+        LoadCover();
+        if (wholeBook && !cover_)
+            err_ << "levelcheck: note: no " << kHudCoverResource
+                 << ".json found (--hud-cover FILE): the " << RuleId(Rule::CoveredByControl)
+                 << " rule is not checked\n";
         const CheckSettings settings = Settings(true);
         BookTally tally;
         int code = kExitFair;
@@ -253,6 +288,7 @@ class Session {
         if (!o_.out) throw UsageError{"--preview needs --out FILE.png"};
         LoadedLevel level = LoadArgument(*o_.preview);
         LoadBook(false);
+        LoadCover();
         const CheckSettings settings = Settings(true);
         if (!level.unreadable.empty()) {
             out_ << FormatUnreadable(level.label, level.unreadable);
@@ -336,6 +372,7 @@ class Session {
     std::ostream& err_;
     std::optional<Resources> roots_;
     std::optional<BookOutline> book_;
+    std::optional<HudCover> cover_;
 };
 
 }  // namespace
@@ -373,6 +410,8 @@ std::string UsageText() {
            "                         folder holding book/book.json, or above the template)\n"
            "  --book FILE            the book outline (hotspotSize, pictureSize, chapters)\n"
            "  --hotspot WxH          hotspot size in picture pixels, overriding the book's\n"
+           "  --hud-cover FILE       what the game's controls cover of the pictures (default:\n"
+           "                         layout/hud_cover.json under the asset roots)\n"
            "  --quiet                print only levels that are not fair, and the summary\n"
            "  --preview-dir DIR      write a preview of every unfair level into DIR\n"
            "exit code: 0 all fair, 1 some level unfair, 2 usage error or unreadable input\n";

@@ -94,6 +94,7 @@ class LevelRules {
         for (std::size_t i = 0; i < out_.regions.size(); ++i) Assign(static_cast<int>(i), normal);
         FindEmptyHotspots();
         CheckVisibility(normal);
+        CheckCover();
     }
 
   private:
@@ -302,6 +303,45 @@ class LevelRules {
         }
     }
 
+    // No changed pixel of any change and no hotspot under a control, or within the margin of
+    // one, on either picture: what a control hides on one picture cannot be compared.
+    void CheckCover() {
+        if (!settings_.hudCover) return;
+        const HudCover cover = settings_.hudCover->ScaledTo({a_.width, a_.height});
+        const int m = HudMarginPixels(settings_.visibility, a_.width);
+        out_.cover = cover;
+        out_.coverMargin = m;
+        const std::string margin = " or within " + std::to_string(m) + " px of it";
+        for (const auto& [name, boxes] : {std::pair{"A", &cover.a}, std::pair{"B", &cover.b}}) {
+            for (const PixelBox& covered : *boxes) {
+                const PixelBox near{covered.x0 - m, covered.y0 - m, covered.x1 + m, covered.y1 + m};
+                const std::string control = std::string("the control over picture ") + name + " (" +
+                                            covered.Describe() + ")";
+                for (std::size_t i = 0; i < out_.regions.size(); ++i) {
+                    const RegionInfo& info = out_.regions[i];
+                    PixelBox hit = PixelBox::Nothing();
+                    for (int p : info.region.changed)
+                        if (near.Contains(p % a_.width, p / a_.width))
+                            hit.Extend(p % a_.width, p / a_.width);
+                    if (hit.Empty()) continue;
+                    Add(Rule::CoveredByControl,
+                        "change at " + info.region.box.Describe() + " lies under " + control +
+                            margin + ": " + hit.Describe() + " cannot be seen or compared",
+                        info.owner, static_cast<int>(i), hit);
+                }
+                for (std::size_t k = 0; k < out_.hotspots.size(); ++k) {
+                    if (!inPicture_[k]) continue;
+                    const PixelBox both = out_.hotspots[k].box.Intersect(near);
+                    if (both.Empty()) continue;
+                    Add(Rule::CoveredByControl,
+                        "hotspot of " + Where(level_.points[k]) + " " +
+                            out_.hotspots[k].box.Describe() + " reaches under " + control + margin,
+                        static_cast<int>(k), -1, both);
+                }
+            }
+        }
+    }
+
     // The clearly differing part of the given pixels for a player of the given vision. Only the
     // pixels' surroundings are compared: as far out as smoothing and shift tolerance reach.
     ClearPart ClearPartFor(const std::vector<int>& pixels, Vision vision) const {
@@ -348,10 +388,17 @@ const char* RuleId(Rule rule) {
             return "point-outside-picture";
         case Rule::PictureSize:
             return "picture-size";
+        case Rule::CoveredByControl:
+            return "covered-by-control";
         case Rule::BadTemplate:
             return "bad-template";
     }
     return "?";
+}
+
+int HudMarginPixels(const VisibilityOptions& visibility, int pictureWidth) {
+    const double s = visibility.displayWidth / std::max(pictureWidth, 1);
+    return static_cast<int>(std::ceil(visibility.hudMargin / s - 1e-9));
 }
 
 bool LevelCheck::Breaks(Rule rule) const {

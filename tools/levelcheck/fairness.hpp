@@ -1,13 +1,15 @@
 #pragma once
 // The fairness rules of a level: every change has a hotspot, every hotspot a change, hotspots
 // never overlap, every change is big and contrasting enough to see on a phone (also for
-// colour-blind players), points lie in the picture, the pictures match in size, and the
-// template has what the game needs.
+// colour-blind players), points lie in the picture, the pictures match in size, the template
+// has what the game needs, and no change or hotspot lies under a control the game shows over
+// the pictures.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/levelcheck/change_detector.hpp"
+#include "tools/levelcheck/hud_cover.hpp"
 #include "tools/levelcheck/image.hpp"
 #include "tools/levelcheck/level_template.hpp"
 #include "tools/levelcheck/pixel_box.hpp"
@@ -23,6 +25,7 @@ enum class Rule {
     PointOutsidePicture,
     PictureSize,
     BadTemplate,
+    CoveredByControl,
 };
 const char* RuleId(Rule rule);  // "change-outside-hotspot", ...
 
@@ -35,6 +38,10 @@ struct VisibilityOptions {
     double minExtent = 34;       // display px, the longer side of that area (about 2 mm)
     float minContrast = 15.0f;   // CIE76 difference of a clearly differing pixel
     double speckArea = 20;       // display px^2; smaller groups of changed pixels are noise
+    // Display px kept clear around what a control covers: no changed pixel and no hotspot
+    // comes nearer (about 1.4 mm; a change just beside a button reads as part of it, and a
+    // tap there would graze the button).
+    double hudMargin = 24;
 };
 
 struct CheckSettings {
@@ -42,7 +49,12 @@ struct CheckSettings {
     std::optional<PixelSize> pictureSize;  // the book's picture size, when known
     DetectOptions detect;
     VisibilityOptions visibility;
+    // What the game's controls cover of the pictures; none: the rule is not checked.
+    std::optional<HudCover> hudCover;
 };
+
+// The margin around covered parts in pixels of a picture this wide.
+int HudMarginPixels(const VisibilityOptions& visibility, int pictureWidth);
 
 struct Hotspot {
     int point = -1;
@@ -75,6 +87,8 @@ struct Issue {
 struct LevelCheck {
     std::vector<Hotspot> hotspots;  // one per point, content order
     std::vector<RegionInfo> regions;
+    HudCover cover;       // what the controls cover, on this level's pictures; empty: none
+    int coverMargin = 0;  // pixels kept clear around it
     std::vector<Issue> issues;
     bool Fair() const { return issues.empty(); }
     bool Breaks(Rule rule) const;

@@ -44,6 +44,20 @@ PixelBox Shift(PixelBox box, int dy) {
     return {box.x0, box.y0 + dy, box.x1, box.y1 + dy};
 }
 
+// Diagonal stripes of colour over half the box's pixels, clipped to the panel: the picture
+// still shows through between them.
+void Hatch(Image& image, const PixelBox& box, Rgb colour, const PixelBox& panel) {
+    const PixelBox clip = box.Intersect(panel).Intersect({0, 0, image.width, image.height});
+    for (int y = clip.y0; y < clip.y1; ++y)
+        for (int x = clip.x0; x < clip.x1; ++x) {
+            if (((x + y) / 6) % 2) continue;
+            Rgb& p = image.at(x, y);
+            p = {static_cast<std::uint8_t>((p.r + colour.r) / 2),
+                 static_cast<std::uint8_t>((p.g + colour.g) / 2),
+                 static_cast<std::uint8_t>((p.b + colour.b) / 2)};
+        }
+}
+
 // A label on a dark plate with its bottom-left corner at (x, bottom), moved into the panel
 // where it would stick out.
 void DrawLabel(Image& image, int x, int bottom, const std::string& text, int scale,
@@ -135,6 +149,16 @@ Image DrawPreview(const Image& a, const Image& b, const LevelTemplate* level,
                                {0, a.height, b.width, a.height + b.height}};
     // Labels stay readable on the phone-sized pictures and small on small ones.
     const int scale = std::max(1, out.width / 520);
+    for (int side = 0; side < 2; ++side) {
+        const PixelBox& panel = panels[side];
+        const int m = check.coverMargin;
+        for (const PixelBox& covered : side == 0 ? check.cover.a : check.cover.b) {
+            Hatch(out, Shift(covered, panel.y0), kPreviewCover, panel);
+            StrokeRect(out, Shift(covered, panel.y0), 2, kPreviewCover, panel);
+            const PixelBox near{covered.x0 - m, covered.y0 - m, covered.x1 + m, covered.y1 + m};
+            StrokeRect(out, Shift(near, panel.y0), 1, kPreviewCover, panel);
+        }
+    }
     for (const PixelBox& panel : panels) {
         const int dy = panel.y0;
         for (std::size_t i = 0; i < check.regions.size(); ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 // Preview picture of a checked level: picture A above picture B, the detected changes
-// outlined in cyan, the hotspots in yellow with their point numbers and names, and everything
-// a problem is about in red.
+// outlined in cyan, the hotspots in yellow with their point numbers and names, what the
+// game's controls cover hatched in magenta with the margin kept clear around it, and
+// everything a problem is about in red.
 #include <string>
 
 #include "tools/levelcheck/fairness.hpp"
@@ -13,6 +14,7 @@ namespace qw::levelcheck {
 inline constexpr Rgb kPreviewChange{0, 200, 255};
 inline constexpr Rgb kPreviewHotspot{255, 210, 0};
 inline constexpr Rgb kPreviewProblem{255, 40, 40};
+inline constexpr Rgb kPreviewCover{230, 50, 230};
 
 // Width: the wider picture; height: both pictures' heights. level may be null (no points).
 Image DrawPreview(const Image& a, const Image& b, const LevelTemplate* level,

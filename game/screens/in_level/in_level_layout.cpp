@@ -10,22 +10,44 @@ namespace qw::game {
 
 namespace {
 
-constexpr Vec2 kPausePosition{40, -40};  // from the top-left corner
-constexpr Vec2 kHintPosition{-40, 60};   // from the bottom-right corner
+constexpr Vec2 kPausePosition{40, -40};  // its top-left corner, from the canvas's
+constexpr Vec2 kHintPosition{-40, 60};   // its box's bottom-right corner, from the canvas's
 constexpr Vec2 kHintBoxSize{200, 200};
 constexpr Vec2 kAdBadgePosition{6, 6};  // over the hint button's top-right corner
 constexpr Vec2 kAdBadgeSize{80, 80};
+constexpr Vec2 kRoundFace{160, 160};  // the round buttons' faces
+
+// A corner-anchored box's position from its corner, as PlacedBox takes it.
+Vec2 FromCorner(const Rect& r, Vec2 corner) {
+    const float x = corner.x > 0 ? r.x + r.w - kCanvasSize.x : r.x;
+    const float y = corner.y > 0 ? r.y + r.h - kCanvasSize.y : r.y;
+    return {x, y};
+}
 
 }  // namespace
+
+InLevelPlaces InLevelLayout() {
+    InLevelPlaces p;
+    p.pause = {kPausePosition.x, kCanvasSize.y + kPausePosition.y - kRoundFace.y, kRoundFace.x,
+               kRoundFace.y};
+    p.hintBox = {kCanvasSize.x + kHintPosition.x - kHintBoxSize.x, kHintPosition.y, kHintBoxSize.x,
+                 kHintBoxSize.y};
+    p.hintFace = {p.hintBox.x + (p.hintBox.w - kRoundFace.x) / 2,
+                  p.hintBox.y + (p.hintBox.h - kRoundFace.y) / 2, kRoundFace.x, kRoundFace.y};
+    return p;
+}
 
 UIGamePanel* BuildGameScreen(GameObject& parent, const HintButtonBuilder& buildHintButton) {
     GameObject* root = Filling(parent, "UIGamePanel");
     auto* panel = root->AddComponent<UIGamePanel>();
 
-    panel->buttonPause = WithClickSound(RoundIconButton(
-        *root, "buttonPause", {0, 1}, kPausePosition, "ui/button_round_blue", "ui/icon_pause"));
+    const InLevelPlaces places = InLevelLayout();
+    panel->buttonPause = WithClickSound(RoundIconButton(*root, "buttonPause", {0, 1},
+                                                        FromCorner(places.pause, {0, 1}),
+                                                        "ui/button_round_blue", "ui/icon_pause"));
 
-    GameObject* hint = PlacedBox(*root, "hint", {1, 0}, kHintPosition, kHintBoxSize);
+    GameObject* hint = PlacedBox(*root, "hint", {1, 0}, FromCorner(places.hintBox, {1, 0}),
+                                 SizeOf(places.hintBox));
     if (buildHintButton) {
         buildHintButton(*hint);
         panel->buttonHint = hint->GetComponentInChildren<Button>(true);

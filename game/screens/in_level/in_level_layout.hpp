@@ -4,6 +4,7 @@
 // pictures below it.
 #include <functional>
 
+#include "engine/core/math.hpp"
 #include "game/screens/in_level/ui_game_panel.hpp"
 
 namespace qw {
@@ -11,6 +12,17 @@ class GameObject;
 }
 
 namespace qw::game {
+
+// Where the screen's controls sit on the 1080 x 1920 canvas (canvas units, origin bottom-left,
+// y up): the pause button in the top-left corner, the hint button in the bottom-right one. The
+// screen is built from these places, and what they cover of the pictures is published from
+// them (hud_cover.hpp).
+struct InLevelPlaces {
+    Rect pause;     // the round pause button
+    Rect hintBox;   // the box the hint button widget is built in
+    Rect hintFace;  // the hint button's round face, centred in its box
+};
+InLevelPlaces InLevelLayout();
 
 // Builds the hint button widget under the given parent (a box in the screen's corner).
 using HintButtonBuilder = std::function<void(GameObject& parent)>;

@@ -129,7 +129,7 @@ TEST(Story, EveryChaptersFirstLevelIsPaintedInTheChaptersAtmosphere) {
     const BookDesc& book = RealBook();
     for (const ChapterDesc& chapter : book.chapters) {
         std::string why;
-        auto level = BuildLevel(chapter, chapter.levels.front(), book.hotspotSize, &why);
+        auto level = BuildLevel(chapter, chapter.levels.front(), testing::RealRules(), &why);
         ASSERT_TRUE(level) << chapter.file << ": " << why;
         EXPECT_EQ(level->a.layout.atmosphere, chapter.atmosphere) << chapter.file;
         EXPECT_EQ(level->b.layout.atmosphere, chapter.atmosphere) << chapter.file;

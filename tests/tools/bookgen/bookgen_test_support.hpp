@@ -14,6 +14,7 @@
 
 #include "tests/support/temp_folder.hpp"
 #include "tools/bookgen/art/font.hpp"
+#include "tools/bookgen/book/acceptance.hpp"
 #include "tools/bookgen/book/book_desc.hpp"
 
 namespace bookgen::testing {
@@ -37,6 +38,21 @@ inline const BookDesc& RealBook() {
         return b ? *b : BookDesc{};
     }();
     return book;
+}
+
+// The rules the build holds the real book to: its hotspot size and what the game's controls
+// cover of the pictures (the layout's file in this build's assets).
+inline const LevelRules& RealRules() {
+    static const LevelRules rules = [] {
+        LevelRules r;
+        r.hotspotSize = RealBook().hotspotSize;
+        std::string why;
+        auto cover = LoadHudCover(BOOKGEN_HUD_COVER, &why);
+        EXPECT_TRUE(cover.has_value()) << why;
+        if (cover) r.cover = *cover;
+        return r;
+    }();
+    return rules;
 }
 
 // The real book's object library (empty when it does not load).

@@ -33,7 +33,7 @@ TEST(Comic, ClipLastsSixToTwelveSecondsAndNamesFramesOfItsSize) {
     ASSERT_FALSE(c.comics.empty());
     const ComicDesc& comic = c.comics.front();
     const std::string stem = out.File("book/chapter1/comic/" + std::to_string(comic.level));
-    ASSERT_TRUE(WriteComic(c, comic, stem));
+    ASSERT_TRUE(WriteComic(c, comic, testing::RealRules(), stem));
     const auto clip = nlohmann::json::parse(testing::ReadBytes(stem + ".clip.json"));
     EXPECT_EQ(clip.at("fps"), 12);
     EXPECT_EQ(clip.at("width"), 720);
@@ -58,7 +58,8 @@ TEST(Comic, ClipLastsSixToTwelveSecondsAndNamesFramesOfItsSize) {
 TEST(Preview, IsACardSizedPicture) {
     FontScope font;
     TempFolder out;
-    ASSERT_TRUE(WritePreview(RealBook().chapters.at(1), out.File("chapter2.png")));
+    ASSERT_TRUE(
+        WritePreview(RealBook().chapters.at(1), testing::RealRules(), out.File("chapter2.png")));
     cairo_surface_t* png = cairo_image_surface_create_from_png(out.File("chapter2.png").c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png), kPreviewWidth);

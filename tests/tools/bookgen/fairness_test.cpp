@@ -157,13 +157,19 @@ TEST(JudgedLevel, NeedsEveryHotspotToHoldAChangeAndTheBooksPictureSize) {
     Pictures p(1040, 780);
     Pictures::Paint(p.b, {500, 370, 540, 410}, kInk);  // centred on content (0, 0)
     const std::string lamp = point("lamp", 0, 0);
-    EXPECT_TRUE(JudgeLevel(level(lamp), p.a, p.b, 150).fair);
-    const Verdict empty = JudgeLevel(level(lamp + "," + point("cup", 3, 2)), p.a, p.b, 150);
+    const LevelRules rules;
+    EXPECT_TRUE(JudgeLevel(level(lamp), p.a, p.b, rules).fair);
+    const Verdict empty = JudgeLevel(level(lamp + "," + point("cup", 3, 2)), p.a, p.b, rules);
     EXPECT_EQ(empty.reason.rfind("[hotspot-without-change]", 0), 0u) << empty.reason;
     Pictures small;
     Pictures::Paint(small.b, {180, 130, 220, 170}, kInk);
-    const Verdict size = JudgeLevel(level(lamp), small.a, small.b, 150);
+    const Verdict size = JudgeLevel(level(lamp), small.a, small.b, rules);
     EXPECT_EQ(size.reason.rfind("[picture-size]", 0), 0u) << size.reason;
+    // A control over picture B near the lamp: the lamp cannot be told from the control.
+    LevelRules covered;
+    covered.cover.b = {{560, 380, 700, 440}};
+    const Verdict under = JudgeLevel(level(lamp), p.a, p.b, covered);
+    EXPECT_EQ(under.reason.rfind("[covered-by-control]", 0), 0u) << under.reason;
 }
 
 TEST(RecolourRule, EveryRecolourInTheLibraryChangesLightness) {

@@ -34,7 +34,7 @@ class GeneratedLevel : public ::testing::TestWithParam<Case> {
         const ChapterDesc& c = book.chapters[static_cast<std::size_t>(GetParam().chapter - 1)];
         std::string why;
         level_ = BuildLevel(c, c.levels[static_cast<std::size_t>(GetParam().level - 1)],
-                            book.hotspotSize, &why);
+                            testing::RealRules(), &why);
         ASSERT_TRUE(level_) << why;
         json_ =
             nlohmann::json::parse(LevelTemplateJson(*level_, GetParam().chapter, GetParam().level));
@@ -68,6 +68,7 @@ TEST_P(GeneratedLevel, TemplateHasPicturesAndNamedPointsInsideThePicture) {
     std::set<std::string> names;
     std::vector<std::pair<double, double>> centres;
     for (const auto& p : points) {
+        const bool first = &p == &points.front();
         const std::string name = p.at("name");
         EXPECT_FALSE(name.empty());
         EXPECT_TRUE(names.insert(name).second) << "two points named " << name;
@@ -75,7 +76,11 @@ TEST_P(GeneratedLevel, TemplateHasPicturesAndNamedPointsInsideThePicture) {
         EXPECT_EQ(dif.at("type"), "DifPoint");
         EXPECT_FALSE(dif.at("enName").get<std::string>().empty()) << name;
         EXPECT_FALSE(dif.at("text").get<std::string>().empty()) << name;
-        EXPECT_TRUE(dif.at("spriteClue").is_null());
+        // The first point is the level's key clue.
+        if (first)
+            EXPECT_EQ(dif.at("spriteClue"), base + "/clue") << name;
+        else
+            EXPECT_TRUE(dif.at("spriteClue").is_null()) << name;
         EXPECT_THAT(
             dif.at("kind").get<std::string>(),
             ::testing::AnyOf("removed", "added", "recoloured", "moved", "resized", "mirrored"));
@@ -137,7 +142,7 @@ TEST(FirstLevel, TeachesWithThePhotoThenABigLamp) {
     FontScope font;
     const ChapterDesc& c = RealBook().chapters.at(0);
     std::string why;
-    auto level = BuildLevel(c, c.levels.at(0), RealBook().hotspotSize, &why);
+    auto level = BuildLevel(c, c.levels.at(0), testing::RealRules(), &why);
     ASSERT_TRUE(level) << why;
     ASSERT_GE(level->differences.size(), 2u);
     EXPECT_EQ(level->differences[0].kind->zh, "照片");

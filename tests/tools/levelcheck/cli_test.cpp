@@ -177,3 +177,66 @@ TEST_F(Cli, PreviewWritesAPngOfBothPictures) {
 
 }  // namespace
 }  // namespace qw::levelcheck::test
+
+namespace qw::levelcheck::test {
+namespace {
+
+// A phone-sized level whose suitcase is gone in picture B right where the game's hint button
+// lies over picture B (as the layout of this build publishes it): unfair, though fair as a
+// pair of pictures alone.
+class CoveredLevel : public testing::Test {
+  protected:
+    void SetUp() override {
+        Image a(1040, 780, kPaper), b(1040, 780, kPaper);
+        FillRect(a, 100, 100, 300, 200, {90, 110, 70});
+        FillRect(b, 100, 100, 300, 200, {90, 110, 70});
+        FillRect(a, 880, 700, 950, 770, {120, 50, 40});  // the suitcase, removed in B
+        Fixture f;
+        f.a = a;
+        f.b = b;
+        f.points = {{"手提箱", "suitcase", 915, 700}};
+        file_ = folder_.File("book/chapter1/level1.json");
+        WriteFile(file_, f.TemplateJson());
+        std::filesystem::create_directories(folder_.File("book/chapter1/level1"));
+        ASSERT_TRUE(SavePng(folder_.File("book/chapter1/level1/a.png"), f.a));
+        ASSERT_TRUE(SavePng(folder_.File("book/chapter1/level1/b.png"), f.b));
+        WriteFile(folder_.File("book/book.json"),
+                  R"({"pictureSize": [1040, 780], "hotspotSize": [150, 150],
+                      "chapters": [{"levelCount": 1}]})");
+    }
+    int Run(const std::vector<std::string>& args) {
+        out_.str("");
+        err_.str("");
+        return RunLevelcheck(args, out_, err_);
+    }
+    TempFolder folder_;
+    std::string file_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(CoveredLevel, FailsUnderTheGamesHintButtonAndPassesWithoutIt) {
+    std::string error;
+    const auto text = ReadTextFile(QW_HUD_COVER, error);
+    ASSERT_TRUE(text) << error;
+    const auto cover = ParseHudCover(*text, error);
+    ASSERT_TRUE(cover) << error;
+    ASSERT_FALSE(cover->b.empty()) << "the layout publishes no control over picture B";
+
+    EXPECT_EQ(Run({"--hud-cover", QW_HUD_COVER, file_}), kExitUnfair) << err_.str();
+    EXPECT_NE(out_.str().find("[covered-by-control] change at"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("under the control over picture B"), std::string::npos) << out_.str();
+
+    WriteFile(folder_.File("nothing.json"), R"({"A": [], "B": []})");
+    EXPECT_EQ(Run({"--hud-cover", folder_.File("nothing.json"), file_}), kExitFair)
+        << out_.str() << err_.str();
+
+    // Found by itself beside the book, as the build's assets hold it.
+    WriteFile(folder_.File("layout/hud_cover.json"), *text);
+    EXPECT_EQ(Run({file_}), kExitUnfair) << out_.str() << err_.str();
+    WriteFile(folder_.File("layout/hud_cover.json"), R"({"A": [[1, 2, 3]]})");
+    EXPECT_EQ(Run({file_}), kExitUsage);
+    EXPECT_NE(err_.str().find("hud_cover.json: \"A\"[0] must be"), std::string::npos) << err_.str();
+}
+
+}  // namespace
+}  // namespace qw::levelcheck::test

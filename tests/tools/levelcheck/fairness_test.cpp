@@ -135,7 +135,39 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  Rule::PictureSize, "picture A is 200x150, the book's pictures are 1040x780"},
         RuleCase{"EmptyEnName", [](Fixture& f) { f.points[1].enName = ""; }, Rule::BadTemplate,
-                 "\"enName\" is empty"}),
+                 "\"enName\" is empty"},
+        // The ball appears in B right under a button over picture B's bottom-right part: a
+        // player sees nothing in A and the button in B.
+        RuleCase{"ChangeUnderAControl",
+                 [](Fixture& f) {
+                     HudCover cover;
+                     cover.pictureSize = {kWidth, kHeight};
+                     cover.b = {{92, 104, 140, 150}};
+                     f.settings.hudCover = cover;
+                 },
+                 Rule::CoveredByControl,
+                 "change at x 92..107, y 102..117 lies under the control over picture B "
+                 "(x 92..139, y 104..149)"},
+        // A control over picture A counts for the change as well: it is hidden on one side.
+        RuleCase{"ChangeUnderAControlOverTheOtherPicture",
+                 [](Fixture& f) {
+                     HudCover cover;
+                     cover.pictureSize = {kWidth, kHeight};
+                     cover.a = {{0, 0, 44, 36}};
+                     f.settings.hudCover = cover;
+                 },
+                 Rule::CoveredByControl, "over picture A"},
+        // Clear of the ball by a hair, but its hotspot reaches into the margin.
+        RuleCase{"HotspotInTheMarginOfAControl",
+                 [](Fixture& f) {
+                     HudCover cover;
+                     cover.pictureSize = {kWidth, kHeight};
+                     cover.b = {{118, 100, 150, 120}};
+                     f.settings.hudCover = cover;
+                 },
+                 Rule::CoveredByControl,
+                 "hotspot of point \"球\" (ball) at (0.00, -0.35) x 85..114, y 95..124 reaches "
+                 "under the control over picture B (x 118..149, y 100..119) or within 5 px of it"}),
     [](const testing::TestParamInfo<RuleCase>& param) { return std::string(param.param.name); });
 
 TEST(Fairness, LightnessChangeStaysVisibleToColourBlindPlayers) {
@@ -199,6 +231,68 @@ TEST(Fairness, UnusableTemplateReportsOnlyTheTemplate) {
     EXPECT_EQ(check.issues[0].rule, Rule::BadTemplate);
     EXPECT_NE(check.issues[0].message.find("not valid JSON"), std::string::npos);
 }
+
+}  // namespace
+}  // namespace qw::levelcheck::test
+
+namespace qw::levelcheck::test {
+namespace {
+
+// The margin is in display pixels: 24 on the phone, 5 on a picture 200 px wide shown as wide
+// as the book's; a control that keeps that far away is fine.
+TEST(Fairness, AControlKeptClearOfEveryChangeAndHotspotByTheMarginIsFair) {
+    Fixture f = FairFixture();
+    EXPECT_EQ(HudMarginPixels(f.settings.visibility, kWidth), 5);
+    EXPECT_EQ(HudMarginPixels(f.settings.visibility, 1040), 24);
+    HudCover cover;
+    cover.pictureSize = {kWidth, kHeight};
+    cover.b = {{120, 100, 200, 150}};  // 5 px right of the ball's hotspot (x 85..114)
+    cover.a = {{0, 0, 30, 20}};
+    f.settings.hudCover = cover;
+    const LevelCheck check = f.Check();
+    EXPECT_TRUE(check.Fair()) << Describe(check);
+    EXPECT_EQ(check.cover.b.size(), 1u);
+    EXPECT_EQ(check.coverMargin, 5);
+}
+
+// The layout publishes its cover for the book's 1040 x 780 pictures; on a picture of another
+// size the same parts are covered.
+TEST(Fairness, ACoverForTheBooksPicturesIsScaledToThePictureChecked) {
+    std::string error;
+    const auto cover = ParseHudCover(
+        R"({"pictureSize": [1040, 780], "A": [[20, 0, 160, 54]], "B": [[840, 732, 160, 48]]})",
+        error);
+    ASSERT_TRUE(cover) << error;
+    const HudCover small = cover->ScaledTo({kWidth, kHeight});
+    ASSERT_EQ(small.b.size(), 1u);
+    EXPECT_EQ(small.b[0], (PixelBox{161, 140, 193, 150}));
+    EXPECT_EQ(small.a[0], (PixelBox{3, 0, 35, 11}));
+}
+
+struct BadCover {
+    const char* name;
+    const char* text;
+    const char* complaint;
+};
+
+class BadCoverFile : public testing::TestWithParam<BadCover> {};
+
+TEST_P(BadCoverFile, IsRefusedWithTheReason) {
+    std::string error;
+    EXPECT_FALSE(ParseHudCover(GetParam().text, error));
+    EXPECT_NE(error.find(GetParam().complaint), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, BadCoverFile,
+    testing::Values(
+        BadCover{"NotJson", "{\"A\": [", "not valid JSON"},
+        BadCover{"NoB", R"({"A": []})", "\"B\" must be a list"},
+        BadCover{"ShortRect", R"({"A": [[1, 2, 3]], "B": []})", "\"A\"[0] must be"},
+        BadCover{"EmptyRect", R"({"A": [], "B": [[1, 2, 0, 5]]})", "w and h above 0"},
+        BadCover{"FractionalRect", R"({"A": [], "B": [[1.5, 2, 3, 5]]})", "whole pixels"},
+        BadCover{"BadSize", R"({"pictureSize": [0, 780], "A": [], "B": []})", "\"pictureSize\""}),
+    [](const testing::TestParamInfo<BadCover>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace qw::levelcheck::test

@@ -1,11 +1,13 @@
 #include "tools/bookgen/book/acceptance.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "tools/bookgen/settings/setting.hpp"
 #include "tools/levelcheck/fairness.hpp"
+#include "tools/levelcheck/level_files.hpp"
 
 namespace bookgen {
 namespace {
@@ -91,11 +93,48 @@ Verdict JudgeChange(cairo_surface_t* a, cairo_surface_t* b, Hotspot spot, int ho
     return VerdictOf(lc::CheckLevel(parsed, &ia, &ib, settings), true);
 }
 
+std::optional<CoverRects> LoadHudCover(const std::string& file, std::string* error) {
+    std::string why;
+    const auto text = lc::ReadTextFile(file, why);
+    const auto cover = text ? lc::ParseHudCover(*text, why) : std::nullopt;
+    if (!cover) {
+        if (error) *error = file + ": " + why;
+        return std::nullopt;
+    }
+    const lc::HudCover own = cover->ScaledTo({kPictureWidth, kPictureHeight});
+    auto boxes = [](const std::vector<lc::PixelBox>& in) {
+        std::vector<Box> out;
+        for (const lc::PixelBox& b : in)
+            out.push_back({1.0 * b.x0, 1.0 * b.y0, 1.0 * b.x1, 1.0 * b.y1});
+        return out;
+    };
+    return CoverRects{boxes(own.a), boxes(own.b)};
+}
+
+int HudCoverMargin() {
+    return lc::HudMarginPixels(lc::VisibilityOptions{}, kPictureWidth);
+}
+
 Verdict JudgeLevel(const std::string& templateJson, cairo_surface_t* a, cairo_surface_t* b,
-                   int hotspotSize) {
+                   const LevelRules& rules) {
     const lc::Image ia = ToCheckerImage(a), ib = ToCheckerImage(b);
     lc::CheckSettings settings;
-    settings.hotspot = {hotspotSize, hotspotSize};
+    settings.hotspot = {rules.hotspotSize, rules.hotspotSize};
+    if (!rules.cover.a.empty() || !rules.cover.b.empty()) {
+        lc::HudCover cover;
+        cover.pictureSize = {kPictureWidth, kPictureHeight};
+        auto boxes = [](const std::vector<Box>& in) {
+            std::vector<lc::PixelBox> out;
+            for (const Box& box : in)
+                out.push_back(
+                    {static_cast<int>(std::floor(box.x0)), static_cast<int>(std::floor(box.y0)),
+                     static_cast<int>(std::ceil(box.x1)), static_cast<int>(std::ceil(box.y1))});
+            return out;
+        };
+        cover.a = boxes(rules.cover.a);
+        cover.b = boxes(rules.cover.b);
+        settings.hudCover = cover;
+    }
     settings.pictureSize = lc::PixelSize{kPictureWidth, kPictureHeight};
     return VerdictOf(lc::CheckLevel(lc::ParseLevelTemplate(templateJson), &ia, &ib, settings),
                      false);

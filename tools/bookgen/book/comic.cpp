@@ -192,10 +192,11 @@ std::string FrameName(std::size_t panel, int image) {
 
 }  // namespace
 
-bool WriteComic(const ChapterDesc& chapter, const ComicDesc& comic, const std::string& stem) {
+bool WriteComic(const ChapterDesc& chapter, const ComicDesc& comic, const LevelRules& rules,
+                const std::string& stem) {
     const LevelDesc& levelDesc = chapter.levels[static_cast<std::size_t>(comic.level - 1)];
     std::string why;
-    auto level = BuildLevel(chapter, levelDesc, 150, &why);
+    auto level = BuildLevel(chapter, levelDesc, rules, &why);
     if (!level) {
         qw::Log::Error("bookgen: " + chapter.file + ": the comic's level cannot be made: " + why);
         return false;

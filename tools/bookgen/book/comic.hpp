@@ -3,6 +3,7 @@
 // as "<stem>.clip.json" with its frames in the folder "<stem>/".
 #include <string>
 
+#include "tools/bookgen/book/acceptance.hpp"
 #include "tools/bookgen/book/book_desc.hpp"
 
 namespace bookgen {
@@ -12,6 +13,8 @@ constexpr int kComicHeight = 960;
 constexpr int kComicFps = 12;
 constexpr int kComicHold = 2;  // each frame image is shown for this many clip frames
 
-bool WriteComic(const ChapterDesc& chapter, const ComicDesc& comic, const std::string& stem);
+// The comic's rooms are its level's picture A, built with the book's rules as the game shows it.
+bool WriteComic(const ChapterDesc& chapter, const ComicDesc& comic, const LevelRules& rules,
+                const std::string& stem);
 
 }  // namespace bookgen

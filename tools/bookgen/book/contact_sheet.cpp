@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "tools/bookgen/art/paint.hpp"
+#include "tools/bookgen/book/acceptance.hpp"
 #include "tools/bookgen/book/image_io.hpp"
 #include "tools/bookgen/settings/setting.hpp"
 
@@ -91,6 +92,16 @@ bool WriteContactSheet(const std::string& root, int chapterId, const std::string
         qw::Log::Error("bookgen: no levels in " + dir);
         return false;
     }
+    // What the game's controls cover of the pictures, when the assets hold the layout's file.
+    CoverRects cover;
+    const std::string coverFile = root + "/layout/hud_cover.json";
+    if (std::ifstream(coverFile)) {
+        std::string why;
+        if (auto loaded = LoadHudCover(coverFile, &why))
+            cover = *loaded;
+        else
+            qw::Log::Error("bookgen: " + why);
+    }
     const int cellW = 2 * kThumbW + kGap, cellH = kThumbH + kLabel;
     const int columns = 2, rows = static_cast<int>((levels.size() + 1) / 2);
     const int width = columns * cellW + (columns + 1) * kGap * 2;
@@ -105,6 +116,13 @@ bool WriteContactSheet(const std::string& root, int chapterId, const std::string
         const std::string stem = dir + "/level" + std::to_string(i + 1);
         Thumb(cr, stem + "/a.png", x, y + kLabel);
         Thumb(cr, stem + "/b.png", x + kThumbW + kGap, y + kLabel);
+        for (int side = 0; side < 2; ++side)
+            for (const Box& c : side == 0 ? cover.a : cover.b) {
+                cairo_rectangle(cr, x + side * (kThumbW + kGap) + c.x0 * kThumb,
+                                y + kLabel + c.y0 * kThumb, c.Width() * kThumb,
+                                c.Height() * kThumb);
+                paint::Fill(cr, Color::Rgb(230, 50, 230, 0.55));
+            }
         int count = 0;
         for (const auto& child : levels[i].value("children", nlohmann::json::array())) {
             if (child.value("name", "") != "points") continue;

@@ -142,10 +142,22 @@ bool Generate(const GenerateOptions& o, GenerateReport* reportOut) {
         ~FontRelease() { Font::Shutdown(); }
     } fontRelease;
     const BookDesc& b = *book;
+    LevelRules rules;
+    rules.hotspotSize = b.hotspotSize;
+    if (!o.hudCover.empty()) {
+        std::string why;
+        auto cover = LoadHudCover(o.hudCover, &why);
+        if (!cover) {
+            qw::Log::Error("bookgen: the controls' cover: " + why);
+            return false;
+        }
+        rules.cover = std::move(*cover);
+    }
     const std::string base = ContentHash()
                                  .Add(GeneratorVersion())
                                  .Add(FileDigest(o.font))
                                  .Add(b.library->Digest())
+                                 .Add(o.hudCover.empty() ? std::string() : FileDigest(o.hudCover))
                                  .Hex();
     std::vector<Job> jobs;
     for (const ChapterDesc& c : b.chapters) {
@@ -164,9 +176,9 @@ bool Generate(const GenerateOptions& o, GenerateReport* reportOut) {
             const std::string stem = dir + "/level" + std::to_string(l.id);
             job.stamp = stem + "/content.hash";
             job.outputs = {stem + ".json", stem + "/a.png", stem + "/b.png", stem + "/clue.png"};
-            job.make = [&b, &c, &l, o, name = job.name] {
+            job.make = [&rules, &c, &l, o, name = job.name] {
                 std::string why;
-                auto level = BuildLevel(c, l, b.hotspotSize, &why);
+                auto level = BuildLevel(c, l, rules, &why);
                 if (!level) {
                     qw::Log::Error("bookgen: " + c.file + ": level " + std::to_string(l.id) +
                                    " cannot be made fair: " + why);
@@ -184,7 +196,7 @@ bool Generate(const GenerateOptions& o, GenerateReport* reportOut) {
             const std::string file = o.out + "/book/chapter_preview/chapter" + std::to_string(c.id);
             job.stamp = file + ".hash";
             job.outputs = {file + ".png"};
-            job.make = [&c, file] { return WritePreview(c, file + ".png"); };
+            job.make = [&c, &rules, file] { return WritePreview(c, rules, file + ".png"); };
             jobs.push_back(std::move(job));
         }
         for (const ComicDesc& comic : c.comics) {
@@ -194,7 +206,7 @@ bool Generate(const GenerateOptions& o, GenerateReport* reportOut) {
             const std::string stem = dir + "/comic/" + std::to_string(comic.level);
             job.stamp = stem + "/content.hash";
             job.outputs = {stem + ".clip.json"};
-            job.make = [&c, &comic, stem] { return WriteComic(c, comic, stem); };
+            job.make = [&c, &comic, &rules, stem] { return WriteComic(c, comic, rules, stem); };
             jobs.push_back(std::move(job));
         }
     }

@@ -2,7 +2,8 @@
 // Makes the whole book into an asset folder: every level, the chapter previews, the comics
 // and the book's outline, and removes the outputs of levels, comics and chapters the book no
 // longer has. Work is spread over worker threads; an output whose content hash (generator
-// version, font, object library, scene description, seed) is unchanged is skipped.
+// version, font, object library, the game's cover file, scene description, seed) is unchanged
+// is skipped.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct GenerateOptions {
     std::string scenes;  // folder holding book.json and the chapter files
     std::string out;     // the asset root; the book goes to <out>/book
     std::string font;    // the font file of all text
+    // What the game's controls cover of the pictures (tools/hudcover's file); empty: nothing.
+    std::string hudCover;
     int jobs = 2;
     bool force = false;  // make everything again
 };

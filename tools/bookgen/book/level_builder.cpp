@@ -74,25 +74,51 @@ Box Shifted(Box box, const Box& by) {
     return box;
 }
 
-std::optional<Hotspot> FitHotspot(const Box& changed, int size, const std::vector<Hotspot>& taken) {
+// Where a hotspot may go: around a change, inside the picture, apart from the other hotspots,
+// and clear of what the game's controls cover.
+struct HotspotRoom {
+    int size = 150;
+    const std::vector<Hotspot>* taken = nullptr;
+    const CoverRects* cover = nullptr;
+    int coverMargin = 0;
+
+    bool Free(int cx, int cy) const {
+        for (const Hotspot& t : *taken)
+            if (std::abs(cx - t.cx) < size + kHotspotGap &&
+                std::abs(cy - t.cy) < size + kHotspotGap)
+                return false;
+        const Box square = Box::Around(cx, cy, size, size);
+        for (const auto* boxes : {&cover->a, &cover->b})
+            for (const Box& covered : *boxes)
+                if (square.Intersects(covered.Inflated(coverMargin))) return false;
+        return true;
+    }
+};
+
+std::optional<Hotspot> FitHotspot(const Box& changed, const HotspotRoom& room) {
     if (changed.Empty()) return std::nullopt;
+    const int size = room.size;
     const double half = size / 2.0;
     if (changed.Width() > size - 2 * kHotspotMargin || changed.Height() > size - 2 * kHotspotMargin)
         return std::nullopt;
-    auto axis = [half](double lo, double hi, double extent, double centre) -> std::optional<int> {
+    struct Range {
+        int from, to, centre;
+    };
+    auto axis = [half](double lo, double hi, double extent, double centre) -> std::optional<Range> {
         const int from = static_cast<int>(std::ceil(std::max(hi + kHotspotMargin - half, half)));
         const int to =
             static_cast<int>(std::floor(std::min(lo - kHotspotMargin + half, extent - half)));
         if (from > to) return std::nullopt;
-        return std::clamp(static_cast<int>(std::lround(centre)), from, to);
+        return Range{from, to, std::clamp(static_cast<int>(std::lround(centre)), from, to)};
     };
-    const auto cx = axis(changed.x0, changed.x1, kPictureWidth, changed.CentreX());
-    const auto cy = axis(changed.y0, changed.y1, kPictureHeight, changed.CentreY());
-    if (!cx || !cy) return std::nullopt;
-    for (const Hotspot& t : taken)
-        if (std::abs(*cx - t.cx) < size + kHotspotGap && std::abs(*cy - t.cy) < size + kHotspotGap)
-            return std::nullopt;
-    return Hotspot{*cx, *cy};
+    const auto rx = axis(changed.x0, changed.x1, kPictureWidth, changed.CentreX());
+    const auto ry = axis(changed.y0, changed.y1, kPictureHeight, changed.CentreY());
+    if (!rx || !ry) return std::nullopt;
+    // Centred on the change where that is free, else as far to a side as the change allows.
+    for (int x : {rx->centre, rx->from, rx->to})
+        for (int y : {ry->centre, ry->from, ry->to})
+            if (room.Free(x, y)) return Hotspot{x, y};
+    return std::nullopt;
 }
 
 std::optional<Prop> PlaceProp(const PropKind* k, const Slot& slot, int slotIndex, double size,
@@ -164,8 +190,8 @@ ChangeKind ChooseChange(double subtle, Rng& rng) {
 // One attempt's work.
 class Attempt {
   public:
-    Attempt(const ChapterDesc& chapter, const Difficulty& d, int hotspotSize, Rng rng)
-        : chapter_(chapter), d_(d), size_(hotspotSize), rng_(rng) {}
+    Attempt(const ChapterDesc& chapter, const Difficulty& d, const LevelRules& rules, Rng rng)
+        : chapter_(chapter), d_(d), rules_(rules), size_(rules.hotspotSize), rng_(rng) {}
 
     std::optional<Level> Run(const LevelDesc& level, std::string* why) {
         level_.a.setting = level_.b.setting = chapter_.setting;
@@ -289,7 +315,8 @@ class Attempt {
         PaintPatch(after, backdrop_, region, level_.a.setting, level_.a.layout, WithChange(a, b));
         std::vector<Hotspot> taken;
         for (const Difference& d : level_.differences) taken.push_back(d.hotspot);
-        auto spot = FitHotspot(Shifted(DifferingBox(before.s, after.s), region), size_, taken);
+        const HotspotRoom room{size_, &taken, &rules_.cover, HudCoverMargin()};
+        auto spot = FitHotspot(Shifted(DifferingBox(before.s, after.s), region), room);
         if (!spot) return false;
         const Hotspot local{spot->cx - static_cast<int>(region.x0),
                             spot->cy - static_cast<int>(region.y0)};
@@ -456,7 +483,7 @@ class Attempt {
         level_.pictureA.reset(RenderScene(level_.a));
         level_.pictureB.reset(RenderScene(level_.b));
         const Verdict v = JudgeLevel(LevelTemplateJson(level_, chapter_.id, levelId),
-                                     level_.pictureA.get(), level_.pictureB.get(), size_);
+                                     level_.pictureA.get(), level_.pictureB.get(), rules_);
         if (!v.fair) {
             *why = v.reason;
             return std::nullopt;
@@ -471,6 +498,7 @@ class Attempt {
 
     const ChapterDesc& chapter_;
     Difficulty d_;
+    const LevelRules& rules_;
     int size_;
     Rng rng_;
     Level level_;
@@ -499,14 +527,14 @@ Difficulty DifficultyOf(int levelId, int levelCount, int differencesOverride) {
     return d;
 }
 
-std::optional<Level> BuildLevel(const ChapterDesc& chapter, const LevelDesc& level, int hotspotSize,
-                                std::string* why) {
+std::optional<Level> BuildLevel(const ChapterDesc& chapter, const LevelDesc& level,
+                                const LevelRules& rules, std::string* why) {
     const Difficulty d =
         DifficultyOf(level.id, static_cast<int>(chapter.levels.size()), level.differences);
     std::string reason = "no attempt";
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         Rng rng(MixSeed(MixSeed(chapter.seed, level.seed), static_cast<std::uint64_t>(attempt)));
-        Attempt run(chapter, d, hotspotSize, rng);
+        Attempt run(chapter, d, rules, rng);
         if (auto l = run.Run(level, &reason)) return l;
     }
     if (why) *why = reason;

@@ -45,8 +45,9 @@ struct Difficulty {
 
 Difficulty DifficultyOf(int levelId, int levelCount, int differencesOverride);
 
-// nullopt with the reason in *why when no attempt gave a fair level.
-std::optional<Level> BuildLevel(const ChapterDesc& chapter, const LevelDesc& level, int hotspotSize,
-                                std::string* why);
+// nullopt with the reason in *why when no attempt gave a fair level. Every difference's hotspot
+// lies clear of what the game's controls cover (rules.cover), by the checker's margin.
+std::optional<Level> BuildLevel(const ChapterDesc& chapter, const LevelDesc& level,
+                                const LevelRules& rules, std::string* why);
 
 }  // namespace bookgen

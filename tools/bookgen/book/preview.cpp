@@ -9,9 +9,9 @@
 
 namespace bookgen {
 
-bool WritePreview(const ChapterDesc& chapter, const std::string& path) {
+bool WritePreview(const ChapterDesc& chapter, const LevelRules& rules, const std::string& path) {
     std::string why;
-    auto level = BuildLevel(chapter, chapter.levels.front(), 150, &why);
+    auto level = BuildLevel(chapter, chapter.levels.front(), rules, &why);
     if (!level) {
         qw::Log::Error("bookgen: " + chapter.file + ": the preview's level cannot be made: " + why);
         return false;
