@@ -67,8 +67,8 @@ HudCover CoverOnPictures(const std::vector<Rect>& covering, const Rect& pictureA
 
 HudCover InLevelHudCover() {
     const InLevelPlaces places = InLevelLayout();
-    return CoverOnPictures({places.pause, places.hintFace}, kPictureARect, kPictureBRect,
-                           kPictureSize);
+    return CoverOnPictures({places.pause, places.hintFace, places.adBadge}, kPictureARect,
+                           kPictureBRect, kPictureSize);
 }
 
 HudCover ShownHudCover(const UIGamePanel& screen, const Level* level) {
@@ -82,6 +82,9 @@ HudCover ShownHudCover(const UIGamePanel& screen, const Level* level) {
         if (rt && button->gameObject().activeInHierarchy())
             covering.push_back(UprightWorldRect(*rt));
     }
+    if (screen.hintAdBadge && screen.hintAdBadge->activeInHierarchy())
+        if (const auto* rt = screen.hintAdBadge->GetComponent<RectTransform>())
+            covering.push_back(UprightWorldRect(*rt));
     return CoverOnPictures(covering, UprightWorldRect(*a), UprightWorldRect(*b), kPictureSize);
 }
 

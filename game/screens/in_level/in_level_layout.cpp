@@ -34,6 +34,9 @@ InLevelPlaces InLevelLayout() {
                  kHintBoxSize.y};
     p.hintFace = {p.hintBox.x + (p.hintBox.w - kRoundFace.x) / 2,
                   p.hintBox.y + (p.hintBox.h - kRoundFace.y) / 2, kRoundFace.x, kRoundFace.y};
+    p.adBadge = {p.hintBox.x + p.hintBox.w + kAdBadgePosition.x - kAdBadgeSize.x,
+                 p.hintBox.y + p.hintBox.h + kAdBadgePosition.y - kAdBadgeSize.y, kAdBadgeSize.x,
+                 kAdBadgeSize.y};
     return p;
 }
 

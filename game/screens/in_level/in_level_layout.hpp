@@ -14,13 +14,15 @@ class GameObject;
 namespace qw::game {
 
 // Where the screen's controls sit on the 1080 x 1920 canvas (canvas units, origin bottom-left,
-// y up): the pause button in the top-left corner, the hint button in the bottom-right one. The
+// y up): the pause button in the top-left corner, the hint button in the bottom-right one with
+// its ad badge. The
 // screen is built from these places, and what they cover of the pictures is published from
 // them (hud_cover.hpp).
 struct InLevelPlaces {
     Rect pause;     // the round pause button
     Rect hintBox;   // the box the hint button widget is built in
     Rect hintFace;  // the hint button's round face, centred in its box
+    Rect adBadge;   // the badge over the hint button that tells a hint costs an ad
 };
 InLevelPlaces InLevelLayout();
 

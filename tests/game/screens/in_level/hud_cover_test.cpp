@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "game/level/level_template.hpp"
@@ -12,6 +14,7 @@
 #include "game/screens/in_level/ui_game_panel.hpp"
 #include "game/screens/screen_registry.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "tests/game/ads/ad_fixture.hpp"
 #include "tests/game/level/level_fixture.hpp"
 
 namespace qw::game::test {
@@ -43,17 +46,18 @@ TEST(HudCover, APartOfAPictureIsCountedFromItsTopLeftCornerDownwards) {
               (std::vector<PictureRect>{{840, 732, 160, 48}}));
 }
 
-TEST(HudCover, ThePublishedCoverIsThePauseButtonOverAAndTheHintButtonOverB) {
+TEST(HudCover, ThePublishedCoverIsThePauseButtonOverAAndTheHintButtonWithItsBadgeOverB) {
     const HudCover cover = InLevelHudCover();
     EXPECT_EQ(cover.a, (std::vector<PictureRect>{{20, 0, 160, 54}}));
-    EXPECT_EQ(cover.b, (std::vector<PictureRect>{{840, 732, 160, 48}}));
-    EXPECT_EQ(HudCoverJson(cover), R"({"A":[[20,0,160,54]],"B":[[840,732,160,48]]})");
+    EXPECT_EQ(cover.b, (std::vector<PictureRect>{{840, 732, 160, 48}, {946, 706, 80, 74}}));
+    EXPECT_EQ(HudCoverJson(cover),
+              R"({"A":[[20,0,160,54]],"B":[[840,732,160,48],[946,706,80,74]]})");
     EXPECT_EQ(PublishedHudCoverJson(cover, kPictureSize),
               "{\"pictureSize\": [1040, 780], \"A\": [[20,0,160,54]], \"B\": "
-              "[[840,732,160,48]]}\n");
+              "[[840,732,160,48],[946,706,80,74]]}\n");
     // The places the layout gives lie on the canvas.
     const InLevelPlaces places = InLevelLayout();
-    for (const Rect& r : {places.pause, places.hintBox, places.hintFace}) {
+    for (const Rect& r : {places.pause, places.hintBox, places.hintFace, places.adBadge}) {
         EXPECT_GE(r.x, 0);
         EXPECT_GE(r.y, 0);
         EXPECT_LE(r.x + r.w, 1080);
@@ -61,10 +65,14 @@ TEST(HudCover, ThePublishedCoverIsThePauseButtonOverAAndTheHintButtonOverB) {
     }
 }
 
-// The screens built over a level, as the main scene builds them.
+// The screens built over a level, as the main scene builds them, with the ad manager the hint
+// button asks. Chapter 1 level 2: a hint costs an ad there, so the ad badge shows.
 struct CoveredLevel : LevelFixture {
     UIGamePanel* panel = nullptr;
-    CoveredLevel() {
+    explicit CoveredLevel(int levelId = 2)
+        : LevelFixture({{"photo", -2.35f, 1.1f}, {"lamp", 3.05f, -0.4f}, {"clock", 0.5f, 2.0f}},
+                       true, kDefaultHotspotSize, 1, levelId) {
+        AddAdManager(world, std::make_shared<sdk::ScriptedAdService>(world.mainThread()));
         ScreenBuildOptions options;
         options.buildHintButton = [](GameObject& parent) { BuildHintButton(parent); };
         BuildScreens(canvas->gameObject(), options);
@@ -94,9 +102,16 @@ TEST(HudCover, WhatTheShownButtonsCoverIsWhatTheLayoutPublishes) {
     EXPECT_EQ(ShownHudCover(*f.panel, nullptr), HudCover{});
 }
 
+TEST(HudCover, OnTheFreeHintLevelTheHiddenBadgeCoversNothing) {
+    CoveredLevel f(1);
+    f.Frame();
+    EXPECT_EQ(ShownHudCover(*f.panel, f.level).b, (std::vector<PictureRect>{{840, 732, 160, 48}}));
+}
+
 TEST(HudCover, AWigglingHintButtonCoversWhatItCoversAtRest) {
     CoveredLevel f;
     f.panel->buttonHint->transform().SetLocalRotation(14);
+    f.Frame();
     EXPECT_EQ(ShownHudCover(*f.panel, f.level).b, InLevelHudCover().b);
 }
 
