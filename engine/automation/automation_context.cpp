@@ -42,6 +42,10 @@ std::string AutomationContext::QueuePointer(const PointerInput& input) {
             if (!down) return PointerName(input.pointer) + " is not down";
             down_.erase(std::find(down_.begin(), down_.end(), input.pointer));
             break;
+        case PointerAction::Scroll:
+        case PointerAction::Zoom:
+        case PointerAction::Back:
+            break;
     }
     Deliver(input);
     return {};
@@ -71,6 +75,25 @@ std::string AutomationContext::MouseDown(Vec2 reference) {
 
 std::string AutomationContext::MouseUp(Vec2 reference) {
     return ReleaseScreen(kMousePointerId, ReferenceToScreen(reference));
+}
+
+void AutomationContext::MouseMove(Vec2 reference) {
+    MoveScreen(kMousePointerId, ReferenceToScreen(reference));
+}
+
+void AutomationContext::Wheel(Vec2 reference, float steps) {
+    QueuePointer({kMousePointerId, PointerAction::Scroll, ReferenceToScreen(reference), steps});
+    RunFrames(1);
+}
+
+void AutomationContext::TrackpadPinch(Vec2 reference, float factor) {
+    QueuePointer({kMousePointerId, PointerAction::Zoom, ReferenceToScreen(reference), factor});
+    RunFrames(1);
+}
+
+void AutomationContext::PressBack() {
+    QueuePointer({kMousePointerId, PointerAction::Back, {}, 0});
+    RunFrames(1);
 }
 
 void AutomationContext::TapScreen(Vec2 screen) {

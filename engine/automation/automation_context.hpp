@@ -18,12 +18,16 @@ namespace qw {
 
 class World;
 
-enum class PointerAction { Down, Move, Up };
+// Down, Move, Up: a finger or the mouse's main button. Scroll and Zoom: the mouse moves to
+// `screen`, then its wheel turns by `amount` steps or a trackpad pinches by the factor
+// `amount`. Back: the back key (Esc); the pointer and position mean nothing.
+enum class PointerAction { Down, Move, Up, Scroll, Zoom, Back };
 
 struct PointerInput {
     int pointer = 0;  // finger id, or kMousePointerId
     PointerAction action = PointerAction::Down;
     Vec2 screen;  // window pixels, origin bottom-left, y up
+    float amount = 0;
 };
 
 class AutomationContext {
@@ -64,6 +68,14 @@ class AutomationContext {
     }
     std::string MouseDown(Vec2 reference);
     std::string MouseUp(Vec2 reference);
+    // The mouse moved, its button held or not.
+    void MouseMove(Vec2 reference);
+    // The desktop's zoom at a point: the wheel turned by steps (positive away from the user),
+    // or a trackpad pinched by factor.
+    void Wheel(Vec2 reference, float steps);
+    void TrackpadPinch(Vec2 reference, float factor);
+    // The back key (Esc) pressed.
+    void PressBack();
 
     // --- gestures on free fingers ---
     void TapScreen(Vec2 screen);

@@ -1,6 +1,7 @@
 #include "engine/input/input.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace qw {
@@ -12,6 +13,9 @@ void Input::BeginFrame() {
         t.deltaPosition = {};
     }
     mouseDelta_ = {};
+    mouseScroll_ = 0;
+    pointerZoom_ = 1;
+    backPressed_ = false;
     for (Button& b : buttons_) b.wentDown = b.wentUp = false;
 
     std::vector<Pending> replay = std::move(pending_);
@@ -165,6 +169,18 @@ bool Input::AnyPointerWentDown() const {
     if (GetMouseButtonDown(0)) return true;
     return std::any_of(touches_.begin(), touches_.end(),
                        [](const Touch& t) { return t.phase == TouchPhase::Began; });
+}
+
+void Input::MouseScroll(float steps) {
+    if (std::isfinite(steps)) mouseScroll_ += steps;
+}
+
+void Input::PointerZoom(float factor) {
+    if (std::isfinite(factor) && factor > 0) pointerZoom_ *= factor;
+}
+
+void Input::BackPressed() {
+    backPressed_ = true;
 }
 
 }  // namespace qw

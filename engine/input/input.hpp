@@ -4,7 +4,8 @@
 // Each frame the platform calls BeginFrame(), then reports what happened since the last
 // frame. Touches carry an id (>= 0, chosen by the platform), a screen position (window pixels,
 // origin bottom-left, y up), the movement since the last frame and a phase. The mouse is a
-// separate pointer with up to three buttons; it makes no touches.
+// separate pointer with up to three buttons and a wheel; it makes no touches. A trackpad's pinch
+// and the back key are reported for the frame they happen in.
 //
 // Every press and release shows as its own frame: a touch (or mouse button) that goes down
 // and up again before the next frame is down in this frame and up in the next, and movement
@@ -42,6 +43,14 @@ class Input {
     void CancelAllTouches();
     void MouseMove(Vec2 position);
     void MouseButton(Vec2 position, bool down, int button = 0);
+    // The mouse wheel turned by steps (notches; fractions from a smooth wheel or a trackpad's
+    // scrolling), positive away from the user. Adds up over the frame.
+    void MouseScroll(float steps);
+    // A trackpad's pinch changed its spread by factor (above 1: spreading). Multiplies up over
+    // the frame.
+    void PointerZoom(float factor);
+    // The back key went down: Esc on a desktop, the back button of a phone.
+    void BackPressed();
 
     // --- read by the engine and the game ---
     // The touches of this frame, in the order they went down; touches that ended in this
@@ -61,6 +70,11 @@ class Input {
 
     // A pointer went down in this frame: the mouse's main button or any finger.
     bool AnyPointerWentDown() const;
+
+    // The wheel steps, the trackpad pinch factor (1: none) and the back key of this frame.
+    float mouseScroll() const { return mouseScroll_; }
+    float pointerZoom() const { return pointerZoom_; }
+    bool backPressed() const { return backPressed_; }
 
   private:
     struct Pending {
@@ -85,6 +99,9 @@ class Input {
     std::vector<Touch> touches_;
     Vec2 mousePosition_;
     Vec2 mouseDelta_;
+    float mouseScroll_ = 0;
+    float pointerZoom_ = 1;
+    bool backPressed_ = false;
     Button buttons_[kMouseButtons];
     std::vector<Pending> pending_;
 };

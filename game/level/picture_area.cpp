@@ -34,6 +34,10 @@ void PictureArea::OnUpdate() {
     if (!input) return;
     for (const Touch& t : input->touches())
         if (t.phase == TouchPhase::Moved) pointerMove += t.deltaPosition;
+    // A drag with the mouse's button held is a pan, not a tap, as a finger's is (the way the
+    // mouse came to the press is no part of it).
+    if (input->GetMouseButton(0) && !input->GetMouseButtonDown(0))
+        pointerMove += input->mouseDelta();
 }
 
 void PictureArea::OnPointerDown(PointerEventData&) {
@@ -43,13 +47,18 @@ void PictureArea::OnPointerDown(PointerEventData&) {
 }
 
 void PictureArea::OnPointerClick(PointerEventData& eventData) {
-    if (IsTouchZoom()) return;
+    if (IsTouchZoom() || IsMouseDrag(eventData)) return;
     if (Level* level = OwnerLevel()) level->OnClick(*this, eventData);
 }
 
 void PictureArea::OnClickPointArea(PointArea& pointArea, PointerEventData& eventData) {
-    if (IsTouchZoom()) return;
+    if (IsTouchZoom() || IsMouseDrag(eventData)) return;
     if (Level* level = OwnerLevel()) level->OnClickPointArea(pointArea, eventData);
+}
+
+bool PictureArea::IsMouseDrag(const PointerEventData& eventData) {
+    return eventData.isMouse() &&
+           (eventData.position - eventData.pressPosition).Length() > kTapSlop;
 }
 
 Level* PictureArea::OwnerLevel() const {

@@ -48,6 +48,8 @@ class PictureArea : public Component, public IPointerDownHandler, public IPointe
 
   private:
     bool IsTouchZoom() const { return pointerMove.Length() > kTapSlop; }
+    // A mouse released away from where it was pressed: a pan, however quick.
+    static bool IsMouseDrag(const PointerEventData& eventData);
     Level* OwnerLevel() const;
 };
 

@@ -1,8 +1,12 @@
 #include "game/level/picture_touch.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/events/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/rect_transform_utility.hpp"
 
@@ -18,21 +22,42 @@ void PictureTouch::OnFirstFrame() {
 
 void PictureTouch::OnUpdate() {
     const Gesture::FingerList fingers = Use.GetFingers(world());
+    ZoomAbout(Gesture::GetPinchScale(fingers), Gesture::GetScreenCenter(fingers));
+    const Vec2 delta = Gesture::GetScreenDelta(fingers);
+    if (delta.x * delta.x + delta.y * delta.y >= 1e-10f) TranslateUI(delta);
+    const bool zoomed = DesktopZoom();
+    KeepInBounds();
+    if (zoomed) {
+        if (auto* sync = GetComponent<PictureSyncTransform>()) sync->PushToTarget();
+    }
+}
+
+void PictureTouch::ZoomAbout(float p, Vec2 screenPoint) {
     Transform& t = transform();
     const float s = t.localScale().x;
-    const float p = Gesture::GetPinchScale(fingers);
     if (p * s < kMinScale) {
         t.SetLocalPosition({0, 0, 0});
         t.SetLocalScale({1, 1, 1});
     } else if (p * s > kMaxScale) {
         t.SetLocalScale({kMaxScale, kMaxScale, kMaxScale});
     } else if (p != 1) {
-        TranslateUI(p, Gesture::GetScreenCenter(fingers));
+        TranslateUI(p, screenPoint);
         t.SetLocalScale(t.localScale() * p);
     }
-    const Vec2 delta = Gesture::GetScreenDelta(fingers);
-    if (delta.x * delta.x + delta.y * delta.y >= 1e-10f) TranslateUI(delta);
-    KeepInBounds();
+}
+
+bool PictureTouch::DesktopZoom() {
+    const Input* input = world().service<Input>();
+    const EventSystem* events = world().service<EventSystem>();
+    if (!input || !events) return false;
+    const float p = std::pow(kWheelStepScale, input->mouseScroll()) * input->pointerZoom();
+    if (p == 1 || !std::isfinite(p)) return false;
+    // Only the picture the pointer is over, and not through a screen lying on it.
+    const Vec2 at = input->mousePosition();
+    const GameObject* over = events->RaycastTopmost(at);
+    if (!over || !(over == &gameObject() || over->IsDescendantOf(&gameObject()))) return false;
+    ZoomAbout(p, at);
+    return true;
 }
 
 void PictureTouch::TranslateUI(float pinchScale, Vec2 pinchScreenCenter) {
@@ -72,6 +97,12 @@ void PictureSyncTransform::OnSelected() {
 
 void PictureSyncTransform::OnUp() {
     isSelected = false;
+}
+
+void PictureSyncTransform::PushToTarget() {
+    if (!target) return;
+    target->transform().SetLocalPosition(transform().localPosition());
+    target->transform().SetLocalScale(transform().localScale());
 }
 
 void PictureSyncTransform::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/screens/ad_loading/ad_loading_layout.hpp"
+#include "game/screens/back_key.hpp"
 #include "game/screens/chapter_list/chapter_list_layout.hpp"
 #include "game/screens/cloud/cloud_layout.hpp"
 #include "game/screens/comic/comic_layout.hpp"
@@ -34,6 +35,7 @@ UIManager* BuildScreens(GameObject& canvasRoot, const ScreenBuildOptions& option
     // Built inactive and switched on at the end, so the hooks see the finished tree.
     GameObject* root = Filling(canvasRoot, "UIManager", false);
     auto* registry = root->AddComponent<UIManager>();
+    root->AddComponent<BackKey>();
 
     BuildGameScreen(*root, options.buildHintButton);
     BuildCompleteLevelScreen(*root);

@@ -61,6 +61,21 @@ ReferenceMapping HeadlessSession::mapping() const {
 void HeadlessSession::Feed() {
     Input& input = host_.input();
     for (const PointerInput& p : pending_) {
+        switch (p.action) {
+            case PointerAction::Scroll:
+                input.MouseMove(p.screen);
+                input.MouseScroll(p.amount);
+                continue;
+            case PointerAction::Zoom:
+                input.MouseMove(p.screen);
+                input.PointerZoom(p.amount);
+                continue;
+            case PointerAction::Back:
+                input.BackPressed();
+                continue;
+            default:
+                break;
+        }
         if (p.pointer == kMousePointerId) {
             if (p.action == PointerAction::Move) {
                 input.MouseMove(p.screen);
@@ -78,6 +93,8 @@ void HeadlessSession::Feed() {
                 break;
             case PointerAction::Up:
                 input.TouchUp(p.pointer, p.screen);
+                break;
+            default:
                 break;
         }
     }

@@ -30,6 +30,8 @@ const ArgumentKind kKinds[] = {
     {'i', 0, 1e6, false, true, "a whole pointer id from 0 to 1000000"},
     // About a hundred years either way.
     {'c', -3.2e9, 3.2e9, false, false, "a number of seconds from -3200000000 to 3200000000"},
+    {'w', -100, 100, false, false, "a number of wheel steps from -100 to 100"},
+    {'z', 0, 100, true, false, "a pinch factor above 0 and up to 100"},
 };
 
 struct CommandShape {
@@ -50,6 +52,10 @@ const CommandShape kBuiltins[] = {
     {"release", "ID X Y", "ixx", ""},
     {"mouse-down", "X Y", "xx", ""},
     {"mouse-up", "X Y", "xx", ""},
+    {"mouse-move", "X Y", "xx", ""},
+    {"wheel", "X Y STEPS", "xxw", ""},
+    {"trackpad-pinch", "X Y FACTOR", "xxz", ""},
+    {"key", "escape", "s", ""},
     {"click", "PATH", "s", ""},
     {"clock", "set YYYY-MM-DD HH:MM:SS | advance SECONDS", nullptr, nullptr},
     {"dump", "[FILE]", "", "s"},
@@ -133,6 +139,10 @@ bool CheckBuiltin(const CommandShape& shape, ScriptCommand& c, std::string& erro
     for (std::size_t i = 0; i < c.args.size(); ++i) {
         const char kind = i < required.size() ? required[i] : optional[i - required.size()];
         if (!CheckKind(kind, c.args[i], c.numbers, error)) return false;
+    }
+    if (c.name == "key" && c.args[0] != "escape") {
+        error = "'" + c.args[0] + "' is not a key a script can press (escape)";
+        return false;
     }
     if (c.name == "expect" && c.args[1] != "active" && c.args[1] != "inactive") {
         error = "'" + c.args[1] + "' is neither active nor inactive";

@@ -67,6 +67,14 @@ std::string ScriptRunner::Builtin(const ScriptCommand& c) {
         return s.MouseDown(At(c, 0));
     } else if (n == "mouse-up") {
         return s.MouseUp(At(c, 0));
+    } else if (n == "mouse-move") {
+        s.MouseMove(At(c, 0));
+    } else if (n == "wheel") {
+        s.Wheel(At(c, 0), static_cast<float>(c.numbers[2]));
+    } else if (n == "trackpad-pinch") {
+        s.TrackpadPinch(At(c, 0), static_cast<float>(c.numbers[2]));
+    } else if (n == "key") {
+        s.PressBack();
     } else if (n == "click") {
         return s.Click(c.args[0]);
     } else if (n == "clock") {

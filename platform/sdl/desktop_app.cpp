@@ -81,10 +81,10 @@ struct WindowAndRenderer {
     }
 };
 
+// Closing the window quits; Esc is the game's back key (it pauses a level).
 bool IsQuit(const SDL_Event& e) {
     if (e.type == SDL_QUIT) return true;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return true;
-    return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE;
+    return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE;
 }
 
 }  // namespace

@@ -23,6 +23,22 @@ int EngineButton(Uint8 sdlButton) {
     }
 }
 
+// A trackpad's spread change (SDL's normalised dDist) to a pinch factor, about as much zoom
+// for the fingers' travel as a pinch on a phone's screen gives.
+constexpr float kTrackpadPinchGain = 4;
+
+// Fingers on a touch screen; a trackpad's fingers (an indirect device) move the mouse and
+// pinch instead, and are no touches. A device SDL does not list counts as a touch screen.
+bool IsTouchScreen(SDL_TouchID device) {
+    for (int i = 0, n = SDL_GetNumTouchDevices(); i < n; ++i) {
+        if (SDL_GetTouchDevice(i) != device) continue;
+        const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+        return type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE &&
+               type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    }
+    return true;
+}
+
 Vec2 FingerToScreen(float nx, float ny, const WindowGeometry& window) {
     const float w = static_cast<float>(window.pixelWidth);
     const float h = static_cast<float>(window.pixelHeight);
@@ -85,18 +101,39 @@ bool SdlInputMapper::Handle(const SDL_Event& event, Input& input, const WindowGe
                               event.type == SDL_MOUSEBUTTONDOWN, button);
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return false;
+            float steps = event.wheel.preciseY;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            input.MouseScroll(steps);
+            return true;
+        }
+        case SDL_MULTIGESTURE: {
+            if (IsTouchScreen(event.mgesture.touchId)) return false;  // the touches pinch
+            input.PointerZoom(1 + event.mgesture.dDist * kTrackpadPinchGain);
+            return true;
+        }
+        case SDL_KEYDOWN:
+            if (event.key.repeat) return false;
+            if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK)
+                return false;
+            input.BackPressed();
+            return true;
         case SDL_FINGERDOWN: {
+            if (!IsTouchScreen(event.tfinger.touchId)) return false;
             const int id = Acquire(event.tfinger.fingerId);
             input.TouchDown(id, FingerToScreen(event.tfinger.x, event.tfinger.y, window));
             return true;
         }
         case SDL_FINGERMOTION: {
+            if (!IsTouchScreen(event.tfinger.touchId)) return false;
             const int id = Find(event.tfinger.fingerId);
             if (id < 0) return false;
             input.TouchMove(id, FingerToScreen(event.tfinger.x, event.tfinger.y, window));
             return true;
         }
         case SDL_FINGERUP: {
+            if (!IsTouchScreen(event.tfinger.touchId)) return false;
             const int id = Find(event.tfinger.fingerId);
             if (id < 0) return false;
             input.TouchUp(id, FingerToScreen(event.tfinger.x, event.tfinger.y, window));

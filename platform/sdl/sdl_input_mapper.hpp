@@ -6,7 +6,8 @@
 // SDL's finger ids (large, device-chosen) become small touch ids >= 0, the lowest free one when
 // a finger goes down, freed when it is lifted. Mouse events that SDL makes up from touches
 // (SDL_TOUCH_MOUSEID) are dropped, so a touch is not also a click. Losing the window's focus
-// cancels every touch.
+// cancels every touch. The mouse wheel scrolls, a trackpad's pinch (its fingers are no touches)
+// zooms, and Esc or a phone's back button is the back key.
 #include <cstdint>
 #include <vector>
 

@@ -36,6 +36,7 @@ struct DesktopRun {
     int frames = 0;
     float maxDt = 0;
     WindowGeometry seen;
+    int backFrames = 0;  // frames whose input held the back key
 
     DesktopRun() {
         options.width = 270;
@@ -50,6 +51,7 @@ struct DesktopRun {
             frames = frame + 1;
             maxDt = std::max(maxDt, host.world().time().deltaTime);
             seen = {0, 0, host.screenWidth(), host.screenHeight()};
+            if (host.input().backPressed()) ++backFrames;  // the frame before's input
             events(frame);
             if (frame > 100) Push(SDL_Event{SDL_QUIT});  // never hang
         };
@@ -77,11 +79,7 @@ TEST(DesktopApp, MouseEventsReachTheSceneAndTheWindowCloses) {
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;
-    SDL_Event escape{};
-    escape.type = SDL_KEYDOWN;
-    escape.key.keysym.sym = SDLK_ESCAPE;
-    for (const Case& c :
-         {Case{"quit", SDL_Event{SDL_QUIT}}, Case{"close", close}, Case{"escape", escape}}) {
+    for (const Case& c : {Case{"quit", SDL_Event{SDL_QUIT}}, Case{"close", close}}) {
         DesktopRun run;
         const int status = run.Run([&](int frame) {
             if (frame == 1) Push(Click(SDL_MOUSEBUTTONDOWN, 135, 240));
@@ -97,6 +95,20 @@ TEST(DesktopApp, MouseEventsReachTheSceneAndTheWindowCloses) {
         EXPECT_EQ(run.seen.pixelHeight, 480) << c.name;
         EXPECT_LE(run.maxDt, kMaxFrameTime) << c.name;
     }
+}
+
+TEST(DesktopApp, EscIsTheGamesBackKeyNotAWayOut) {
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    DesktopRun run;
+    const int status = run.Run([&](int frame) {
+        if (frame == 1) Push(escape);
+        if (frame == 4) Push(SDL_Event{SDL_QUIT});
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(run.frames, 5) << "the run went on after Esc";
+    EXPECT_EQ(run.backFrames, 1) << "one frame saw the back key";
 }
 
 TEST(DesktopApp, FrameTimesAreClamped) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/input/gestures.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/image_file.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/events/event_system.hpp"
@@ -380,6 +381,41 @@ TEST(HeadlessSession, PinchesAndDragsInReferenceUnits) {
         EXPECT_NEAR(rec->moved.x, 300 * scale, 1e-2f);
         EXPECT_NEAR(rec->moved.y, 100 * scale, 1e-2f);  // up on the screen
     }
+}
+
+// What the desktop's mouse, wheel, trackpad and keyboard gave each frame.
+struct DesktopRecorder : Component {
+    Vec2 mouse;
+    float scroll = 0;
+    float zoom = 1;
+    int backs = 0;
+    int mouseHeldFrames = 0;
+
+  protected:
+    void OnUpdate() override {
+        const Input& in = *world().service<Input>();
+        mouse = in.mousePosition();
+        scroll += in.mouseScroll();
+        zoom *= in.pointerZoom();
+        backs += in.backPressed() ? 1 : 0;
+        mouseHeldFrames += in.GetMouseButton(0) ? 1 : 0;
+    }
+};
+
+TEST(HeadlessSession, TheWheelATrackpadPinchAndEscReachTheInputAtTheirPoint) {
+    test::HeadlessFixture s(540, 960);
+    auto* rec = s.world().CreateObject("Recorder")->AddComponent<DesktopRecorder>();
+    const auto before = s.world().time().frameCount;
+    ASSERT_EQ(s.Run("wheel 100 200 2\nwheel 100 200 -0.5\ntrackpad-pinch 300 400 1.5\nkey escape"
+                    "\nmouse-move 500 600"),
+              "");
+    EXPECT_EQ(s.world().time().frameCount - before, 5u) << "a frame each";
+    EXPECT_EQ(rec->scroll, 1.5f);
+    EXPECT_FLOAT_EQ(rec->zoom, 1.5f);
+    EXPECT_EQ(rec->backs, 1);
+    EXPECT_EQ(rec->mouseHeldFrames, 0) << "the button stays up";
+    const Vec2 at = s.session->ReferenceToScreen({500, 600});
+    EXPECT_EQ(rec->mouse, at);
 }
 
 TEST(HeadlessSession, ScreenshotWritesThePngOfTheCurrentFrame) {

@@ -125,5 +125,70 @@ TEST(SdlInputMapper, LosingFocusCancelsEveryTouch) {
     EXPECT_NE(input.FindTouch(0), nullptr);
 }
 
+TEST(SdlInputMapper, TheWheelScrollsForTheFrameEitherWayRound) {
+    struct Case {
+        const char* what;
+        float preciseY;
+        Uint32 direction;
+        Uint32 which;
+        bool taken;
+        float steps;
+    } cases[] = {
+        {"a notch away", 1, SDL_MOUSEWHEEL_NORMAL, 0, true, 1},
+        {"a trackpad's smooth scroll", -0.25f, SDL_MOUSEWHEEL_NORMAL, 0, true, -0.25f},
+        {"flipped by the system", 2, SDL_MOUSEWHEEL_FLIPPED, 0, true, -2},
+        {"made up from a touch", 1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID, false, 0},
+    };
+    for (const Case& c : cases) {
+        SdlInputMapper mapper;
+        Input input;
+        input.BeginFrame();
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = c.preciseY;
+        e.wheel.y = static_cast<Sint32>(c.preciseY);
+        e.wheel.direction = c.direction;
+        e.wheel.which = c.which;
+        EXPECT_EQ(mapper.Handle(e, input, kWindow), c.taken) << c.what;
+        EXPECT_EQ(input.mouseScroll(), c.steps) << c.what;
+        input.BeginFrame();
+        EXPECT_EQ(input.mouseScroll(), 0) << c.what << ": for one frame";
+    }
+}
+
+TEST(SdlInputMapper, EscAndThePhonesBackButtonAreTheBackKey) {
+    struct Case {
+        SDL_Keycode key;
+        Uint8 repeat;
+        bool back;
+    } cases[] = {{SDLK_ESCAPE, 0, true},
+                 {SDLK_AC_BACK, 0, true},
+                 {SDLK_ESCAPE, 1, false},
+                 {SDLK_SPACE, 0, false}};
+    for (const Case& c : cases) {
+        SdlInputMapper mapper;
+        Input input;
+        input.BeginFrame();
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.key;
+        e.key.repeat = c.repeat;
+        EXPECT_EQ(mapper.Handle(e, input, kWindow), c.back) << c.key;
+        EXPECT_EQ(input.backPressed(), c.back) << c.key << " repeat " << int{c.repeat};
+    }
+}
+
+TEST(SdlInputMapper, ATouchScreensPinchIsLeftToItsTouches) {
+    SdlInputMapper mapper;
+    Input input;
+    input.BeginFrame();
+    SDL_Event e{};
+    e.type = SDL_MULTIGESTURE;
+    e.mgesture.dDist = 0.05f;
+    e.mgesture.numFingers = 2;
+    EXPECT_FALSE(mapper.Handle(e, input, kWindow)) << "a device SDL cannot tell is a screen";
+    EXPECT_EQ(input.pointerZoom(), 1);
+}
+
 }  // namespace
 }  // namespace qw

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace qw {
@@ -180,6 +181,30 @@ TEST(InputPointers, AnyPointerWentDownCountsFingersButNotOtherMouseButtons) {
     in.TouchDown(0, {3, 3});
     EXPECT_TRUE(in.AnyPointerWentDown());
     EXPECT_FALSE(in.GetMouseButtonDown(0));
+}
+
+TEST(InputMouse, WheelPinchAndBackAddUpOverTheirFrameOnly) {
+    Input input;
+    input.BeginFrame();
+    EXPECT_EQ(input.mouseScroll(), 0);
+    EXPECT_EQ(input.pointerZoom(), 1);
+    EXPECT_FALSE(input.backPressed());
+    input.MouseScroll(1);
+    input.MouseScroll(0.5f);
+    input.PointerZoom(1.25f);
+    input.PointerZoom(1.2f);
+    input.PointerZoom(0);  // nonsense from a driver is dropped
+    input.PointerZoom(-2);
+    input.MouseScroll(std::numeric_limits<float>::quiet_NaN());
+    input.BackPressed();
+    EXPECT_EQ(input.mouseScroll(), 1.5f);
+    EXPECT_FLOAT_EQ(input.pointerZoom(), 1.5f);
+    EXPECT_TRUE(input.backPressed());
+    EXPECT_EQ(input.touchCount(), 0);
+    input.BeginFrame();
+    EXPECT_EQ(input.mouseScroll(), 0);
+    EXPECT_EQ(input.pointerZoom(), 1);
+    EXPECT_FALSE(input.backPressed());
 }
 
 }  // namespace
