@@ -18,6 +18,7 @@
 #include "game/app/game_mgr.hpp"
 #include "game/app/level_dump.hpp"
 #include "game/app/navigation_automation.hpp"
+#include "game/app/tutorial_automation.hpp"
 #include "game/content/dif_point.hpp"
 #include "game/content/game_data.hpp"
 #include "game/content/player_data.hpp"
@@ -282,6 +283,7 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
     RegisterEconomyAutomation(registry);
     RegisterNavigationAutomation(registry);
     RegisterAdAutomation(registry);
+    RegisterTutorialAutomation(registry);
 }
 
 }  // namespace qw::game

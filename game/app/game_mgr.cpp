@@ -19,6 +19,7 @@
 #include "game/screens/level_list/ui_level_list_panel.hpp"
 #include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "game/tutorial/tutorial_level1.hpp"
 
 namespace qw::game {
 
@@ -184,8 +185,24 @@ void GameMgr::OnCompleteLevel() {
     LogCompleteLevel();
 }
 
-void GameMgr::StartTutorial() {}
-void GameMgr::EndTutorial() {}
+namespace {
+
+// The in-level screen's tutorial when level is the guided first level, else nullptr.
+TutorialLevel1* TutorialFor(const Level* level) {
+    if (!level || level->chapterId != 1 || level->levelId != 1) return nullptr;
+    return GameScreen().tutorial;
+}
+
+}  // namespace
+
+void GameMgr::StartTutorial() {
+    if (TutorialLevel1* tutorial = TutorialFor(curLevel())) tutorial->StartTutorial(*curLevel());
+}
+
+void GameMgr::EndTutorial() {
+    if (TutorialLevel1* tutorial = TutorialFor(curLevel())) tutorial->EndTutorial();
+}
+
 void GameMgr::LogStartLevel() {}
 void GameMgr::LogFailLevel() {}
 void GameMgr::LogCompleteLevel() {}

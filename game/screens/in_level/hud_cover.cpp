@@ -67,8 +67,8 @@ HudCover CoverOnPictures(const std::vector<Rect>& covering, const Rect& pictureA
 
 HudCover InLevelHudCover() {
     const InLevelPlaces places = InLevelLayout();
-    return CoverOnPictures({places.pause, places.hintFace, places.adBadge}, kPictureARect,
-                           kPictureBRect, kPictureSize);
+    return CoverOnPictures({places.pause, places.hintFace, places.adBadge, places.adTime},
+                           kPictureARect, kPictureBRect, kPictureSize);
 }
 
 HudCover ShownHudCover(const UIGamePanel& screen, const Level* level) {

@@ -23,6 +23,7 @@ struct InLevelPlaces {
     Rect hintBox;   // the box the hint button widget is built in
     Rect hintFace;  // the hint button's round face, centred in its box
     Rect adBadge;   // the badge over the hint button that tells a hint costs an ad
+    Rect adTime;    // the extra-time offer's button, on the top bar; shown in the last 30 s
 };
 InLevelPlaces InLevelLayout();
 

@@ -1,10 +1,14 @@
 #include "game/screens/in_level/ui_game_panel.hpp"
 
+#include <string>
+
 #include "engine/core/assert.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_reward.hpp"
+#include "game/level/game_state.hpp"
 #include "game/level/level.hpp"
 #include "game/screens/ad_loading/ui_ad_loading_panel.hpp"
 #include "game/screens/pause/ui_pause_panel.hpp"
@@ -15,6 +19,7 @@ namespace qw::game {
 void UIGamePanel::OnFirstFrame() {
     if (buttonHint) buttonHint->onClick.Add(this, &UIGamePanel::ButtonHintOnClick);
     if (buttonPause) buttonPause->onClick.Add(this, &UIGamePanel::ButtonPauseOnClick);
+    if (buttonAdTime) buttonAdTime->onClick.Add(this, &UIGamePanel::ButonAdTimeOnClick);
     AdReward* unit = AdManager::GetReward(AdManager::RewardId);
     QW_ASSERT(unit, "the in-level screen found no rewarded ad unit");
     ad = unit;
@@ -30,6 +35,17 @@ bool UIGamePanel::HintIsFree() const {
 void UIGamePanel::OnLateUpdate() {
     const bool costsAnAd = level.get() && !HintIsFree();
     if (hintAdBadge && hintAdBadge->activeSelf() != costsAnAd) hintAdBadge->SetActive(costsAnAd);
+    UpdateAdTimeAni();
+}
+
+void UIGamePanel::UpdateAdTimeAni() {
+    if (!adTimeAni) return;
+    const Level* current = level.get();
+    const bool shortOfTime =
+        current && current->state == GameState::Playing && current->RemainingTime() <= kShortTime;
+    if (adTimeAni->activeSelf() == shortOfTime) return;
+    adTimeAni->SetActive(shortOfTime);
+    Log::Info(std::string(">>>>adTimeAni=") + (shortOfTime ? "True" : "False"));
 }
 
 void UIGamePanel::ButtonHintOnClick() {
@@ -51,14 +67,32 @@ void UIGamePanel::ButtonHintOnClick() {
     });
 }
 
+void UIGamePanel::ButonAdTimeOnClick() {
+    Level* current = level.get();
+    AdReward* unit = ad.get();
+    // Not a second offer while the ad of the first is on screen (a second tap in its frame).
+    if (!current || !unit || unit->status == AdStatus::Show) return;
+    auto* loading = UIManager::Get<UIAdLoadingPanel>();
+    QW_ASSERT(loading, "the extra-time offer needs the ad loading screen");
+    current->Pause();
+    loading->ShowAd(unit, &timeAdContext, this, [this] {
+        AdReward* shown = ad.get();
+        if (shown && shown->status == AdStatus::Show) return;  // the ad's close resumes
+        if (Level* now = level.get()) now->Resume();
+    });
+}
+
 void UIGamePanel::Ad_EventComplete(AdReward& unit) {
     Level* current = level.get();
-    if (current && unit.IsContext(&hintAdContext)) current->Hint(kAnyHintPicture);
+    if (!current) return;
+    if (unit.IsContext(&hintAdContext)) current->Hint(kAnyHintPicture);
+    if (unit.IsContext(&timeAdContext)) current->AddTime(kAdExtraTime);
 }
 
 void UIGamePanel::Ad_EventClose(AdItem& unit) {
     Level* current = level.get();
-    if (current && unit.IsContext(&hintAdContext)) current->Resume();
+    if (current && (unit.IsContext(&hintAdContext) || unit.IsContext(&timeAdContext)))
+        current->Resume();
 }
 
 void UIGamePanel::ButtonPauseOnClick() {
