@@ -131,6 +131,10 @@ void TutorialLevel1::SetHintPrompt(bool on) {
     }
 }
 
+bool TutorialLevel1::IsRunning() const {
+    return static_cast<bool>(level);
+}
+
 std::string TutorialLevel1::ShownGuide() const {
     for (const auto& [name, pair] : tutorialViewDic) {
         const GameObject* a = pair.viewA.get();

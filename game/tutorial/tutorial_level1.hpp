@@ -44,7 +44,7 @@ class TutorialLevel1 : public Component {
     // Safe to call when not running.
     void EndTutorial();
 
-    bool IsRunning() const { return static_cast<bool>(level); }
+    bool IsRunning() const;
     // The name of the guide on show, or "" when none is.
     std::string ShownGuide() const;
 

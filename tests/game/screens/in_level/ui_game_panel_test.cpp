@@ -1,13 +1,16 @@
 // The in-level screen over a real level: its hint button hints on the level the game manager
 // handed it (free and always on picture B in the tutorial level, through a rewarded ad and on
 // either picture elsewhere), only when the level can show a hint, and does nothing without a
-// level.
+// level. The extra-time offer (adTimeAni) shows in the last 30 s of a running level; its ad
+// takes 60 s off the elapsed time, once, whatever order the ad service reports in.
 #include "game/screens/in_level/ui_game_panel.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/ui/button.hpp"
 #include "game/level/hint_ani.hpp"
@@ -221,6 +224,136 @@ TEST(InLevelScreen, AnotherScreensRewardGivesNoHint) {
     EXPECT_EQ(f.ads->ShowCount(sdk::AdFormat::Rewarded), 1);
     EXPECT_EQ(f.level->state, GameState::Playing);
     EXPECT_EQ(f.Shown(), Hinted::None);
+}
+
+// The log lines of the extra-time offer's attention object, in order.
+std::vector<std::string> AdTimeLines(const InLevel& f) {
+    std::vector<std::string> lines;
+    for (const std::string& line : f.log.info())
+        if (line.rfind(">>>>adTimeAni=", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+TEST(InLevelScreen, TheExtraTimeOfferShowsInTheLastThirtySecondsOfARunningLevelOnly) {
+    struct Case {
+        const char* what;
+        float remaining;
+        std::function<void(InLevel&)> then;
+        bool shown;
+    } cases[] = {
+        {"29.9 s left", 29.9f, {}, true},
+        {"30.1 s left", 30.1f, {}, false},
+        {"paused (the pause screen)", 20, [](InLevel& f) { f.level->Pause(); }, false},
+        {"paused, then resumed", 20,
+         [](InLevel& f) {
+             f.level->Pause();
+             f.Frame();
+             f.level->Resume();
+         },
+         true},
+        {"no level any more", 20, [](InLevel& f) { f.panel->level = {}; }, false},
+        {"60 s given back", 20, [](InLevel& f) { f.level->AddTime(60); }, false},
+    };
+    for (const Case& c : cases) {
+        InLevel f(1, 2);
+        f.level->playTime = Level::PlayTimeMax - c.remaining;
+        f.Frame();
+        if (c.then) {
+            c.then(f);
+            f.Frame();
+        }
+        EXPECT_EQ(f.panel->adTimeAni->activeSelf(), c.shown) << c.what;
+    }
+}
+
+TEST(InLevelScreen, TheExtraTimeOfferWritesOneLogLineForEachChange) {
+    InLevel f(1, 2);
+    f.level->playTime = Level::PlayTimeMax - 31;
+    f.Frame();
+    EXPECT_TRUE(AdTimeLines(f).empty());  // hidden as it was: no line
+    f.Run(1.5f);                           // the clock crosses 30 s left
+    f.Run(1);
+    f.level->Pause();
+    f.Frame();
+    f.Frame();
+    f.level->Resume();
+    f.Frame();
+    EXPECT_EQ(AdTimeLines(f), (std::vector<std::string>{">>>>adTimeAni=True", ">>>>adTimeAni=False",
+                                                        ">>>>adTimeAni=True"}));
+    // The time runs out: the level stops and the offer goes.
+    f.Run(31);
+    EXPECT_EQ(f.level->state, GameState::Stop);
+    EXPECT_FALSE(f.panel->adTimeAni->activeSelf());
+    EXPECT_EQ(AdTimeLines(f).back(), ">>>>adTimeAni=False");
+}
+
+TEST(InLevelScreen, TheExtraTimeAdTakesSixtySecondsOffOnceInEitherReportOrder) {
+    using Ending = sdk::ScriptedAdService::ShowEnding;
+    using R = sdk::AdReport;
+    struct Case {
+        const char* what;
+        std::vector<R> reports;
+        float playTimeBefore;
+        float playTimeAfter;  // the clock stays paused until the close
+    } cases[] = {
+        {"reward, then close", {R::EarnedReward, R::Closed}, 100, 40},
+        {"close, then reward", {R::Closed, R::EarnedReward}, 100, 40},
+        {"reward twice, close twice", {R::EarnedReward, R::EarnedReward, R::Closed, R::Closed},
+         100, 40},
+        {"at 45 s: down to 0, not -15", {R::EarnedReward, R::Closed}, 45, 0},
+        {"closed before the end", {R::Closed}, 100, 100},
+        {"the show fails", {R::FailedToShow}, 100, 100},
+    };
+    for (const Case& c : cases) {
+        InLevel f(1, 2);
+        f.ads->showEnding = Ending::Hold;
+        f.unit().Load();
+        f.Frame();
+        f.level->playTime = c.playTimeBefore;
+        f.panel->buttonAdTime->onClick.Raise();
+        f.panel->buttonAdTime->onClick.Raise();  // a second tap in the same frame
+        EXPECT_EQ(f.unit().status, AdStatus::Show) << c.what;
+        EXPECT_EQ(f.level->state, GameState::Pause) << c.what;
+        EXPECT_EQ(f.ads->ShowCount(sdk::AdFormat::Rewarded), 1) << c.what;
+        f.Run(1);
+        for (R r : c.reports) f.ads->Deliver(sdk::AdFormat::Rewarded, r);
+        f.Frame();
+        EXPECT_EQ(f.level->state, GameState::Playing) << c.what;
+        EXPECT_NEAR(f.level->playTime, c.playTimeAfter, 2 * kDt) << c.what;
+        EXPECT_EQ(f.HintCount(), 0u) << c.what;  // the hint offer's reward is another one
+    }
+}
+
+TEST(InLevelScreen, GivingUpTheExtraTimeOnTheLoadingScreenResumesTheLevelWithNothingGranted) {
+    InLevel f(2, 1);
+    f.ads->defaultLoad = sdk::ScriptedAdService::LoadOutcome::Hold;
+    f.level->playTime = 100;
+    f.panel->buttonAdTime->onClick.Raise();
+    EXPECT_TRUE(f.loading().IsShown());
+    EXPECT_EQ(f.level->state, GameState::Pause);
+    f.loading().ButtonOnClose();
+    EXPECT_EQ(f.level->state, GameState::Playing);
+    f.ads->Deliver(sdk::AdFormat::Rewarded, sdk::AdReport::Loaded);
+    f.Run(1);
+    EXPECT_EQ(f.ads->ShowCount(sdk::AdFormat::Rewarded), 0);
+    EXPECT_GT(f.level->playTime, 100);
+}
+
+TEST(InLevelScreen, AnotherScreensRewardGivesNoExtraTimeAndAHintRewardNoTime) {
+    for (bool hintOffer : {false, true}) {
+        InLevel f(2, 1);
+        f.unit().Load();
+        f.Frame();
+        f.level->playTime = 100;
+        AdToken otherOffer;
+        if (hintOffer) {
+            f.PressHint();
+        } else {
+            f.loading().ShowAd(&f.unit(), &otherOffer);
+        }
+        f.Run(0.5f);
+        EXPECT_GE(f.level->playTime, 100) << hintOffer;
+    }
 }
 
 }  // namespace
