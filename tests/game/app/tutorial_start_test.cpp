@@ -26,7 +26,8 @@ std::size_t GuidesOn(const Level& level) {
 
 TEST(TutorialStart, RunsOnEveryLoadOfTheFirstLevelAndOnNoOther) {
     MainScene s;
-    WriteLevelContent(s.assets, 1, 1, {{"照片", 3.6f, 0.7f}, {"台灯", -2.2f, -0.2f}, {"书本", 0.3f, 0.7f}});
+    WriteLevelContent(s.assets, 1, 1,
+                      {{"照片", 3.6f, 0.7f}, {"台灯", -2.2f, -0.2f}, {"书本", 0.3f, 0.7f}});
     ASSERT_NE(UIManager::Get<UIGamePanel>()->tutorial, nullptr);
     EXPECT_FALSE(Tutorial().IsRunning());
 

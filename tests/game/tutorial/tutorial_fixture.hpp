@@ -27,12 +27,11 @@ inline std::vector<ContentPoint> FirstLevelPoints() {
 struct Guided : LevelFixture {
     TutorialLevel1* tutorial = nullptr;
 
-    explicit Guided(const std::vector<ContentPoint>& points = FirstLevelPoints(),
-                    bool start = true)
+    explicit Guided(const std::vector<ContentPoint>& points = FirstLevelPoints(), bool start = true)
         : LevelFixture(points) {
         GameObject* screen = hintButton->gameObject().parent();
-        tutorial = BuildTutorial(*screen, {{1, 0}, {-40, 60}, {200, 200}}, hintButton,
-                                 hintButton->button);
+        tutorial =
+            BuildTutorial(*screen, {{1, 0}, {-40, 60}, {200, 200}}, hintButton, hintButton->button);
         level->Play();
         if (start) tutorial->StartTutorial(*level);
         Frame();

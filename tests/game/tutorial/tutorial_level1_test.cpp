@@ -198,14 +198,14 @@ TEST(Tutorial, NeverChangesHowATapIsJudged) {
     };
     const Tap taps[] = {
         {nullptr, false, {-120, -120}},  // the tapping hand's palm, beside the photo
-        {"台灯", false, {}},              // under the zoom guide's gesture
+        {"台灯", false, {}},             // under the zoom guide's gesture
         {nullptr, false, {0, 0}},  // the photo, by the fingertip: the second find stops the clock
-        {nullptr, false, {0, 0}},       // again: found already, nothing
-        {"书本", true, {}},              // a find with the clock stopped
-        {nullptr, true, {-300, -20}},   // a wrong tap with the clock stopped
+        {nullptr, false, {0, 0}},  // again: found already, nothing
+        {"书本", true, {}},        // a find with the clock stopped
+        {nullptr, true, {-300, -20}},  // a wrong tap with the clock stopped
         {"挂钟", false, {}},
-        {nullptr, false, {200, 100}},   // wrong again
-        {"猫", true, {}},                // the last
+        {nullptr, false, {200, 100}},  // wrong again
+        {"猫", true, {}},              // the last
     };
     struct Outcome {
         Names found;

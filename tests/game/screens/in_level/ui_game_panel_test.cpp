@@ -271,7 +271,7 @@ TEST(InLevelScreen, TheExtraTimeOfferWritesOneLogLineForEachChange) {
     f.level->playTime = Level::PlayTimeMax - 31;
     f.Frame();
     EXPECT_TRUE(AdTimeLines(f).empty());  // hidden as it was: no line
-    f.Run(1.5f);                           // the clock crosses 30 s left
+    f.Run(1.5f);                          // the clock crosses 30 s left
     f.Run(1);
     f.level->Pause();
     f.Frame();
@@ -298,8 +298,10 @@ TEST(InLevelScreen, TheExtraTimeAdTakesSixtySecondsOffOnceInEitherReportOrder) {
     } cases[] = {
         {"reward, then close", {R::EarnedReward, R::Closed}, 100, 40},
         {"close, then reward", {R::Closed, R::EarnedReward}, 100, 40},
-        {"reward twice, close twice", {R::EarnedReward, R::EarnedReward, R::Closed, R::Closed},
-         100, 40},
+        {"reward twice, close twice",
+         {R::EarnedReward, R::EarnedReward, R::Closed, R::Closed},
+         100,
+         40},
         {"at 45 s: down to 0, not -15", {R::EarnedReward, R::Closed}, 45, 0},
         {"closed before the end", {R::Closed}, 100, 100},
         {"the show fails", {R::FailedToShow}, 100, 100},
