@@ -24,6 +24,7 @@ constexpr Vec2 kHandSize{240, 240};
 constexpr Vec2 kFingerRest{78, -78};
 constexpr Vec2 kFingerTap{58, -58};
 constexpr Vec2 kRippleSize{190, 190};
+constexpr Vec2 kRingSize{210, 210};
 constexpr Vec2 kPinchSize{250, 250};
 constexpr Vec2 kPinchCentre{175, -95};  // beside the difference, its fingers towards it
 constexpr float kTapCycle = 1.2f;
@@ -55,16 +56,19 @@ std::shared_ptr<const AnimationClip> PinchClip() {
                    {0.2f, kPinchCentre + Vec2{22, -14}},
                    {1.1f, kPinchCentre}},
                   Interpolation::Curve)
-        .Alpha("gesture", {{0, 0}, {0.2f, 1}, {1.1f, 1}, {1.45f, 0}, {1.6f, 0}})
+        .Alpha("gesture", {{0, 0.5f}, {0.2f, 1}, {1.3f, 1}, {1.6f, 0.5f}})
+        .Scale("ring", {{0, {0.94f, 0.94f}}, {0.8f, {1.06f, 1.06f}}, {1.6f, {0.94f, 0.94f}}},
+               Interpolation::Curve)
+        .Rotation("ring", {{0, 0}, {1.6f, -30}})
         .Build();
 }
 
-// The hint prompt's glove taps where it stands.
+// The hint prompt's glove (a left hand: mirrored) taps where it stands.
 std::shared_ptr<const AnimationClip> PressClip() {
     return AnimationClipBuilder("press")
         .Loop()
         .Length(0.9f)
-        .Scale("", {{0, {1, 1}}, {0.2f, {0.86f, 0.86f}}, {0.4f, {1, 1}}}, Interpolation::Curve)
+        .Scale("", {{0, {-1, 1}}, {0.2f, {-0.86f, 0.86f}}, {0.4f, {-1, 1}}}, Interpolation::Curve)
         .Build();
 }
 
@@ -112,8 +116,10 @@ Template MakeTutorialScaleViewTemplate() {
         auto* view = root.AddComponent<TutorialScaleView>();
         // Off in the template: the tutorial switches it on for picture B's copy only.
         GameObject* scale = Child(*pose, "scaleAni", {0, 0}, {0, 0}, false);
+        // A ring breathing round the difference shows where to zoom; the gesture beside it.
+        Decor(*Child(*scale, "ring", {0, 0}, kRingSize), Art(root, "ui/guide_ring"));
         Decor(*Child(*scale, "gesture", kPinchCentre, kPinchSize), Art(root, "ui/pinch"),
-              Color{1, 1, 1, 0});
+              Color{1, 1, 1, 0.5f});
         scale->AddComponent<Animator>()->AddClip(PinchClip());
         view->scaleAni = scale;
         view->tapAni = BuildTapAnimation(*pose, false);
@@ -131,9 +137,9 @@ TutorialLevel1* BuildTutorial(GameObject& screenRoot, const HintButtonPlace& pla
     // The prompt over the tray, left of the hint button in the bottom-right corner.
     GameObject* prompt = Filling(*root, "hint", false);
     tutorial->hint = prompt;
-    GameObject* tag = PlacedBox(*prompt, "tag", {1, 0}, {-236, 22}, {600, 150});
+    GameObject* tag = PlacedBox(*prompt, "tag", {1, 0}, {-228, 20}, {660, 156});
     AddImage(*tag, "ui/panel", Image::Type::Sliced);
-    Label(*FillingShifted(*tag, "text", {0, 6}), kHintPromptText, 40, kInk);
+    Label(*FillingShifted(*tag, "text", {0, 6}), kHintPromptText, 36, kInk);
     auto* pop = tag->AddComponent<MovePinchAni>();
     pop->startOffset = {-60, 0, 0};
     pop->duration = 0.35f;
@@ -146,11 +152,12 @@ TutorialLevel1* BuildTutorial(GameObject& screenRoot, const HintButtonPlace& pla
     // The glove starts at the tag's end and slides onto the button, then taps it: its box
     // stands where the button's does, so the glove's way is measured from the button.
     GameObject* atButton = PlacedBox(*prompt, "atButton", place.anchor, place.position, place.size);
-    constexpr Vec2 kStart{-150, -30};  // from the button's centre
-    constexpr Vec2 kPress{26, -26};    // the fingertip on the button, its icon still in sight
+    constexpr Vec2 kStart{-190, -20};  // from the button's centre
+    constexpr Vec2 kPress{-34, -34};   // the fingertip on the button, its icon still in sight
     GameObject* hand = Child(*atButton, "hand", kStart, {0, 0});
     GameObject* glove = Child(*hand, "glove", {0, 0}, kHandSize);
     Decor(*glove, Art(*root, "ui/hand_point"));
+    glove->transform().SetLocalScale({-1, 1, 1});  // a left hand, coming from the tag
     glove->AddComponent<Animator>()->AddClip(PressClip());
     Child(*hand, "tapEnd", kPress - kStart, {0, 0});
     auto* slide = hand->AddComponent<HintHandAni>();

@@ -87,16 +87,16 @@ TEST(Tutorial, TheSecondFindStopsTheClockAndShowsTheHintPromptUntilTheHintButton
         // A third find brings no prompt back.
         f.Find("猫");
         EXPECT_FALSE(f.PromptShown()) << c.what;
-        EXPECT_EQ(f.level->state, GameState::Playing) << c.what;
+        EXPECT_NE(f.level->state, GameState::Pause) << c.what;  // Stop when it was the last
     }
 }
 
 TEST(Tutorial, TheHintPromptWaitsForTheZoomResetAndPausesOnlyARunningLevel) {
     Guided f;
-    f.Find("书本");
+    f.Find("挂钟");
     f.A().pictureT->transform().SetLocalScale({2, 2, 1});
     f.B().pictureT->transform().SetLocalScale({2, 2, 1});
-    f.Tap(f.Spot(f.A(), f.IndexOf("挂钟")));
+    f.Tap(f.Spot(f.A(), f.IndexOf("书本")));  // near the middle: still in the zoomed frame
     f.Run(0.2f);
     EXPECT_FALSE(f.PromptShown());  // the pictures are still going back to scale 1
     EXPECT_EQ(f.level->state, GameState::Playing);
@@ -162,9 +162,10 @@ TEST(Tutorial, EndingItTakesEverythingAwayAndStartingAgainNeverBindsTwice) {
 
 TEST(Tutorial, TheLevelGoingAwayDuringTheZoomResetEndsNothingBadly) {
     Guided f;
-    f.Find("书本");
+    f.Find("挂钟");
     f.A().pictureT->transform().SetLocalScale({2, 2, 1});
-    f.Tap(f.Spot(f.A(), f.IndexOf("挂钟")));
+    f.Tap(f.Spot(f.A(), f.IndexOf("书本")));
+    ASSERT_EQ(f.level->findList.size(), 2u);  // the zoom reset before the prompt is under way
     f.tutorial->EndTutorial();
     f.world.Destroy(&f.level->gameObject());
     f.Run(1);
