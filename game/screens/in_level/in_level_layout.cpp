@@ -23,7 +23,7 @@ constexpr Vec2 kAdBadgeSize{80, 80};
 constexpr Vec2 kRoundFace{160, 160};  // the round buttons' faces
 // The extra-time offer on the right of the top bar, clear of the clock and of the pictures.
 constexpr Vec2 kAdTimePosition{-22, -16};  // its top-right corner, from the canvas's
-constexpr Vec2 kAdTimeSize{300, 112};
+constexpr Vec2 kAdTimeSize{330, 112};
 
 // A corner-anchored box's position from its corner, as PlacedBox takes it.
 Vec2 FromCorner(const Rect& r, Vec2 corner) {
@@ -56,11 +56,11 @@ void BuildAdTimeOffer(GameObject& root, UIGamePanel& panel, const Rect& place) {
     GameObject* glow = Child(*attention, "glow", {0, 0}, {360, 360});
     Decor(*glow, Art(root, "ui/glow"), Color::Rgb(0xffd98a));
     Button* button = WithClickSound(TextButton(*attention, "buttonAdTime", {0.5f, 0.5f}, {0, 0},
-                                               SizeOf(place), "ui/button_orange", "+60 SEC", 50));
+                                               SizeOf(place), "ui/button_orange", "+60 SEC", 46));
     // The label makes room on its left for the video badge.
     if (GameObject* label = button->gameObject().Find("label"))
-        label->GetComponent<RectTransform>()->SetAnchoredPosition({34, 4});
-    GameObject* badge = Child(button->gameObject(), "adBadge", {-100, 4}, {78, 78});
+        label->GetComponent<RectTransform>()->SetAnchoredPosition({36, 4});
+    GameObject* badge = Child(button->gameObject(), "adBadge", {-106, 4}, {78, 78});
     Decor(*badge, Art(root, "ui/icon_ad"));
     attention->AddComponent<Animator>()->AddClip(AdTimeClip());
     attention->SetActive(false);
