@@ -75,7 +75,9 @@ TutorialViewPair TutorialLevel1::AddTutorial(const Template& tutorialView, const
 void TutorialLevel1::UpdateView() {
     Level* guided = level.get();
     if (!guided) return;
-    if (guided->findList.size() == kHintPromptFinds) {
+    // The prompt points at the hint only while a difference is left to hint at.
+    const bool anyLeft = guided->findList.size() < guided->difPointList.size();
+    if (guided->findList.size() == kHintPromptFinds && anyLeft) {
         SetHintPrompt(true);
         if (guided->state == GameState::Playing) guided->state = GameState::Pause;
     }
@@ -93,6 +95,8 @@ void TutorialLevel1::Level_EventFind() {
         it->second.SetActive(false);
         tutorialViewDic.erase(it);
     }
+    // Won: nothing is left to hint at, so the prompt does not stay behind the win.
+    if (guided->findList.size() >= guided->difPointList.size()) SetHintPrompt(false);
     // The next guide and the hint prompt come once the pictures are back at scale 1.
     const Handle<TutorialLevel1> self(this);
     const Handle<Level> same(guided);

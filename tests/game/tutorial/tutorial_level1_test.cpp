@@ -91,6 +91,24 @@ TEST(Tutorial, TheSecondFindStopsTheClockAndShowsTheHintPromptUntilTheHintButton
     }
 }
 
+TEST(Tutorial, TheHintPromptGoesWithTheLastFindAndNeverComesForNothingLeft) {
+    Guided f;
+    f.Find("书本");
+    f.Find("挂钟");
+    ASSERT_TRUE(f.PromptShown());
+    for (const char* name : {"照片", "台灯", "猫"}) f.Find(name);
+    EXPECT_EQ(f.level->state, GameState::Stop);
+    EXPECT_FALSE(f.PromptShown());
+    EXPECT_FALSE(f.hintButton->isPlaying);
+
+    // A level of two differences: the second find wins it, and there is no hint to point at.
+    Guided two({kBooks, kClock});
+    two.Find("书本");
+    two.Find("挂钟");
+    EXPECT_EQ(two.level->state, GameState::Stop);
+    EXPECT_FALSE(two.PromptShown());
+}
+
 TEST(Tutorial, TheHintPromptWaitsForTheZoomResetAndPausesOnlyARunningLevel) {
     Guided f;
     f.Find("挂钟");
