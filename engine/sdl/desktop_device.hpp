@@ -16,6 +16,8 @@ struct DesktopDeviceOptions {
     std::string urlHandler = "xdg-open";
     // Holds the model name; when missing or blank, uname's machine type is used.
     std::string productNameFile = "/sys/devices/virtual/dmi/id/product_name";
+    // When not empty, the model name reported instead (automation: a phone's name).
+    std::string modelName{};
     // The wall clock; the system clock when null. It must outlive the device.
     Clock* clock = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "game/app/game_mgr.hpp"
 #include "game/app/level_dump.hpp"
 #include "game/app/navigation_automation.hpp"
+#include "game/app/rating_automation.hpp"
 #include "game/app/tutorial_automation.hpp"
 #include "game/content/dif_point.hpp"
 #include "game/content/game_data.hpp"
@@ -32,6 +33,7 @@
 #include "game/screens/in_level/hud_cover.hpp"
 #include "game/screens/in_level/ui_game_panel.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "sdk/ads/house/house_ad_layer.hpp"
 
 namespace qw::game {
 namespace {
@@ -153,6 +155,16 @@ bool StartSequenceDone() {
     return true;
 }
 
+// True once no full-screen house ad is up; one that can be closed is closed, as a player in a
+// hurry would (the interstitial after a win).
+bool NoAdOnScreen(const World& world) {
+    const GameObject* obj = world.Find("AdLayer");
+    auto* layer = obj ? obj->GetComponent<sdk::HouseAdLayer>() : nullptr;
+    if (!layer || !layer->IsPresenting()) return true;
+    if (layer->canClose()) layer->OnCloseClicked();
+    return false;
+}
+
 // The solver bot: every level of the book started from the game manager, its comic skipped,
 // every difference tapped at its real screen position, and the win checked.
 std::string SolveBook(const std::vector<std::string>&, AutomationContext& ctx) {
@@ -165,7 +177,8 @@ std::string SolveBook(const std::vector<std::string>&, AutomationContext& ctx) {
             const std::string name =
                 "chapter " + std::to_string(chapter->id) + " level " + std::to_string(lv);
             if (auto* complete = UIManager::Get<UICompleteLevelPanel>()) complete->Hide();
-            if (!RunUntil(ctx, 60, StartSequenceDone))
+            if (!RunUntil(ctx, 60,
+                          [&] { return NoAdOnScreen(ctx.world()) && StartSequenceDone(); }))
                 return "the game did not settle before " + name;
             GameMgr::ins->StartLevel(chapter->id, lv);
             const bool started = RunUntil(ctx, 60, [&] {
@@ -284,6 +297,7 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
     RegisterNavigationAutomation(registry);
     RegisterAdAutomation(registry);
     RegisterTutorialAutomation(registry);
+    RegisterRatingAutomation(registry);
 }
 
 }  // namespace qw::game

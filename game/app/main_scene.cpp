@@ -3,7 +3,6 @@
 #include "engine/assets/resources.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/ads/ad_scene.hpp"
@@ -17,9 +16,7 @@
 #include "game/level/level.hpp"
 #include "game/level/level_template.hpp"
 #include "game/player/player_live_data.hpp"
-#include "game/screens/complete_level/ui_complete_level_panel.hpp"
 #include "game/screens/level_list/ui_level_list_panel.hpp"
-#include "game/screens/pause/ui_pause_panel.hpp"
 #include "game/screens/screen_registry.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/widgets/widgets.hpp"
@@ -57,16 +54,6 @@ void BuildAudio(World& world) {
     obj->SetActive(true);
 }
 
-// The dialog button that moves play on until its screen gets its full behaviour.
-void WireDialogs() {
-    if (auto* complete = UIManager::Get<UICompleteLevelPanel>(); complete && complete->buttonNext) {
-        complete->buttonNext->onClick.Add(complete, [complete] {
-            complete->Hide();
-            if (GameMgr::ins) GameMgr::ins->StartNextLevel();
-        });
-    }
-}
-
 }  // namespace
 
 void BuildMainScene(World& world) {
@@ -87,10 +74,6 @@ void BuildMainScene(World& world) {
     ScreenBuildOptions screens;
     screens.buildHintButton = [](GameObject& parent) { BuildHintButton(parent); };
     BuildScreens(root, screens);
-    WireDialogs();
-    // The rate-us screen is not built yet: no button may lead to an empty screen.
-    if (auto* pause = UIManager::Get<UIPausePanel>(); pause && pause->buttonRateUS)
-        pause->buttonRateUS->gameObject().SetActive(false);
 
     LevelTemplateOptions levelOptions;
     if (Resources* resources = world.service<Resources>())

@@ -13,23 +13,13 @@
 #include "game/screens/lives/live_reward_layout.hpp"
 #include "game/screens/pause/pause_layout.hpp"
 #include "game/screens/quit/quit_layout.hpp"
-#include "game/screens/rate_us/ui_rate_us_panel.hpp"
+#include "game/screens/rate_us/rate_us_layout.hpp"
 #include "game/screens/shop/shop_layout.hpp"
 #include "game/screens/times_up/times_up_layout.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/widgets/widgets.hpp"
 
 namespace qw::game {
-
-namespace {
-
-// A screen whose layout is still to come: its object, hidden, filling the screen.
-template <class T>
-void AddScreen(GameObject& root, const char* name) {
-    Filling(root, name, false)->AddComponent<T>();
-}
-
-}  // namespace
 
 UIManager* BuildScreens(GameObject& canvasRoot, const ScreenBuildOptions& options) {
     // Built inactive and switched on at the end, so the hooks see the finished tree.
@@ -48,7 +38,7 @@ UIManager* BuildScreens(GameObject& canvasRoot, const ScreenBuildOptions& option
     BuildLiveLostScreen(*root);
     BuildLiveRewardScreen(*root);
     BuildShopScreen(*root);
-    AddScreen<UIRateUsPanel>(*root, "UIRateUsPanel");
+    BuildRateUsScreen(*root);  // over the level-complete and pause screens
     BuildAdLoadingScreen(*root);
     BuildComicScreen(*root);
     BuildCloudScreen(*root);

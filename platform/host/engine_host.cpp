@@ -25,6 +25,7 @@ DesktopDeviceOptions DeviceOptions(const Settings& settings, bool headless, Cloc
     o.packageId = settings.Get("packageId");
     // Automation never opens a browser unless told to.
     o.urlHandler = settings.Get("urlHandler", headless ? "true" : "xdg-open");
+    o.modelName = settings.Get("deviceModel");
     o.clock = clock;
     return o;
 }

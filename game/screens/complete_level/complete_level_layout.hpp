@@ -1,5 +1,9 @@
 #pragma once
-// The level-complete screen's layout: "LEVEL COMPLETE" and the next button.
+// The level-complete screen's layout: the level dimmed behind a wooden panel; the "YOU WIN!"
+// ribbon over its top edge; the recap (the won picture in a frame, a ring on every
+// difference); the caption and a row of stars, one per difference; the offer of 50 coins for a
+// rewarded ad and the next button side by side; the coin counter at the top right while coins
+// fly into it from the offer.
 namespace qw {
 class GameObject;
 }

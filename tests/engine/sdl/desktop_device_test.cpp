@@ -49,6 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ModelCase{"Missing", std::nullopt, ""}),
     [](const ::testing::TestParamInfo<ModelCase>& param) { return std::string(param.param.name); });
 
+TEST(ModelNameTest, AGivenNameWinsOverTheProductName) {
+    test::TempFolder dir;
+    const std::string file = dir.File("product_name");
+    test::WriteText(file, "ThinkPad X1\n");
+    DesktopDevice device(
+        {.packageId = "p", .productNameFile = file, .modelName = "Pixel 7 & Co?#="});
+    EXPECT_EQ(device.ModelName(), "Pixel 7 & Co?#=");
+}
+
 TEST(DesktopDeviceTest, ServesItsSettingsClockAndHandler) {
     test::TempFolder dir;
     test::HandlerScript handler(dir);
