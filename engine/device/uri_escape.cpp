@@ -7,8 +7,7 @@ namespace {
 
 bool IsUnreserved(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-           byte == '~';
+           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
 }
 
 bool IsOneOf(unsigned char byte, const char* set) {
@@ -42,8 +41,8 @@ std::string EscapeUriString(std::string_view text) {
 }
 
 std::string EscapeUriQueryValue(std::string_view text) {
-    return Escape(text,
-                  [](unsigned char byte) { return IsUnreserved(byte) || IsOneOf(byte, "!$'()*,;:@"); });
+    return Escape(
+        text, [](unsigned char byte) { return IsUnreserved(byte) || IsOneOf(byte, "!$'()*,;:@"); });
 }
 
 }  // namespace qw

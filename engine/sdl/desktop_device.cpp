@@ -36,7 +36,7 @@ std::string ReadModelName(const std::string& productNameFile) {
 DesktopDevice::DesktopDevice(DesktopDeviceOptions options)
     : packageId_(std::move(options.packageId)),
       modelName_(options.modelName.empty() ? ReadModelName(options.productNameFile)
-                                            : std::move(options.modelName)),
+                                           : std::move(options.modelName)),
       clock_(options.clock ? options.clock : &systemClock_),
       urls_(std::move(options.urlHandler)) {}
 

@@ -20,8 +20,7 @@ void RegisterRatingAutomation(AutomationRegistry& registry) {
     });
     registry.AddDumpField("winSequenceDone", [] {
         const UICompleteLevelPanel* panel = UIManager::Get<UICompleteLevelPanel>();
-        return std::string(panel && panel->IsShown() && panel->IsSequenceDone() ? "true"
-                                                                                 : "false");
+        return std::string(panel && panel->IsShown() && panel->IsSequenceDone() ? "true" : "false");
     });
 }
 

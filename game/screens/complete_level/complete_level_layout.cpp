@@ -91,8 +91,8 @@ LevelAllDifPointView* BuildRecap(GameObject& panel) {
     const float scale = kRecapWidth / picture.x;
     const Vec2 shown{kRecapWidth, picture.y * scale};
 
-    GameObject* frame = Child(panel, "recap", kRecapCentre,
-                              {shown.x + 2 * kFrameEdge, shown.y + 2 * kFrameEdge});
+    GameObject* frame =
+        Child(panel, "recap", kRecapCentre, {shown.x + 2 * kFrameEdge, shown.y + 2 * kFrameEdge});
     Decor(*frame, nullptr, kInk);
     GameObject* edge = Child(*frame, "edge", {0, 0}, {shown.x + kFrameEdge, shown.y + kFrameEdge});
     Decor(*edge, nullptr, kWoodDark);
@@ -153,8 +153,8 @@ UICompleteLevelPanel* BuildCompleteLevelScreen(GameObject& parent) {
     // Over the panel's top edge, popping in by its centre.
     panel->youWin = Child(*root, "youWin", kTitleCentre, kTitleSize);
     Decor(*panel->youWin, Art(*root, "ui/ribbon"))->type = Image::Type::Sliced;
-    ShadowedLabel(*Child(*panel->youWin, "title", {0, 16}, {kTitleSize.x - 200, 120}),
-                  "YOU WIN!", 80, kCream);
+    ShadowedLabel(*Child(*panel->youWin, "title", {0, 16}, {kTitleSize.x - 200, 120}), "YOU WIN!",
+                  80, kCream);
 
     // Top right, clear of the ribbon; the coins leave from the offer.
     TextPlayerCoin* counter = BuildCoinCounter(*root, "topCoin", {1, 1}, {-40, -40});

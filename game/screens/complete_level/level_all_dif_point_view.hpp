@@ -27,10 +27,10 @@ class LevelAllDifPointView : public Component {
     static constexpr float kFxStep = 0.2f;      // from one marker's burst to the next
     static constexpr float kFxLifetime = 2.0f;  // a burst's copy is destroyed this long after
 
-    Image* imagePic = nullptr;              // shows the chosen picture
-    TemplateOf<Image> pPoint;               // one marker; its sample stays hidden
-    std::vector<Handle<Image>> pointList;   // the marker copies, in the level's point order
-    TemplateOf<RectTransform> fxPoint;      // the burst played on a marker
+    Image* imagePic = nullptr;             // shows the chosen picture
+    TemplateOf<Image> pPoint;              // one marker; its sample stays hidden
+    std::vector<Handle<Image>> pointList;  // the marker copies, in the level's point order
+    TemplateOf<RectTransform> fxPoint;     // the burst played on a marker
 
     // Shows bg with one marker per point of difPoints, in order.
     void UpdateView(SpritePtr bg, const std::vector<const DifPoint*>& difPoints);

@@ -65,8 +65,8 @@ void UICompleteLevelPanel::OnShow() {
     CreateStar(level ? level->MaxDifPointNum() : 0);
     if (level && level->areaA && level->areaB) {
         // Chapter 1, level 2 always shows B; elsewhere A or B with even chance.
-        const bool showB = (level->chapterId == 1 && level->levelId == 2) ||
-                           world().random().Range(0, 2) == 1;
+        const bool showB =
+            (level->chapterId == 1 && level->levelId == 2) || world().random().Range(0, 2) == 1;
         const PictureArea* area = showB ? level->areaB : level->areaA;
         allDifPointView->UpdateView(area->imageBg ? area->imageBg->sprite : nullptr,
                                     level->DifPointList());

@@ -50,8 +50,8 @@ class UICompleteLevelPanel : public BasePanel {
     static constexpr float kTitleOverScale = 1.2f;
     static constexpr float kTitleStepSeconds = 0.5f;
 
-    Button* buttonAd = nullptr;    // 50 coins for a rewarded ad
-    Button* buttonNext = nullptr;  // on to the next level
+    Button* buttonAd = nullptr;          // 50 coins for a rewarded ad
+    Button* buttonNext = nullptr;        // on to the next level
     TemplateOf<RectTransform> pStarIem;  // one star; its sample stays hidden beside the copies
     CollectCoinView* colloctCoinView = nullptr;
     std::vector<Handle<GameObject>> starList;  // the stars of the current showing

@@ -18,8 +18,8 @@ namespace {
 
 constexpr Vec2 kPanelSize{920, 940};
 constexpr int kStars = 5;
-constexpr Vec2 kStarSize{150, 150};
-constexpr float kStarStep = 166;
+constexpr Vec2 kStarSize{132, 132};
+constexpr float kStarStep = 146;
 constexpr Vec2 kSubmitSize{460, 140};
 
 RateStarView* BuildStar(GameObject& row, int index) {
@@ -43,17 +43,15 @@ UIRateUsPanel* BuildRateUsScreen(GameObject& parent) {
     GameObject* glass = Child(*d.panel, "magnifier", {0, 250}, {170, 170});
     Decor(*glass, Art(*glass, "ui/icon_hint"));
     Label(*Child(*d.panel, "question", {0, 120}, {820, 80}), "Enjoying the case?", 56, kInk);
-    Label(*Child(*d.panel, "ask", {0, 50}, {820, 60}), "Tap a star to rate Quarrelwick", 42,
-          kInk);
+    Label(*Child(*d.panel, "ask", {0, 50}, {820, 60}), "Tap a star to rate Quarrelwick", 42, kInk);
 
-    GameObject* well = Child(*d.panel, "starWell", {0, -90}, {860, 200});
+    GameObject* well = Child(*d.panel, "starWell", {0, -90}, {760, 190});
     Decor(*well, Art(*well, "ui/panel_inner"))->type = Image::Type::Sliced;
-    panel->goStartList = Child(*well, "stars", {0, 0}, {860, 200});
+    panel->goStartList = Child(*well, "stars", {0, 0}, {760, 190});
     for (int i = 0; i < kStars; ++i) BuildStar(*panel->goStartList, i);
 
-    panel->buttonSubmit = WithClickSound(TextButton(*d.panel, "buttonSubmit", {0.5f, 0},
-                                                    {0, 150}, kSubmitSize, "ui/button_green",
-                                                    "SUBMIT"));
+    panel->buttonSubmit = WithClickSound(TextButton(*d.panel, "buttonSubmit", {0.5f, 0}, {0, 105},
+                                                    kSubmitSize, "ui/button_green", "SUBMIT"));
     panel->buttonSubmit->gameObject().SetActive(false);
 
     // Over the dialog, hidden at every showing: nothing of the game shows it.

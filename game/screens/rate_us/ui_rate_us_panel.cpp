@@ -19,7 +19,15 @@ void UIRateUsPanel::OnCreate() {
               "the rate-us screen lacks its buttons or its stars' parent");
     buttonClose->onClick.Add(this, &UIRateUsPanel::ButonCoseOnClick);
     buttonSubmit->onClick.Add(this, &UIRateUsPanel::ButtonSubmitOnClick);
-    starList = goStartList->GetComponentsInChildren<RateStarView>(false);
+    // The stars switched on under the list, in hierarchy order. (The screen is being activated
+    // as this runs, so "active" is read from the objects' own switches.)
+    starList.clear();
+    for (RateStarView* star : goStartList->GetComponentsInChildren<RateStarView>(true)) {
+        bool on = true;
+        for (const GameObject* o = &star->gameObject(); o && o != goStartList; o = o->parent())
+            on = on && o->activeSelf();
+        if (on) starList.push_back(star);
+    }
     QW_ASSERT(!starList.empty(), "the rate-us screen has no stars");
     for (RateStarView* star : starList)
         star->EventOnClick.Add(this, &UIRateUsPanel::UIRateUsPanel_StarEventOnClick);

@@ -53,14 +53,15 @@ TEST_P(EscapeUriQueryValueTest, EscapesEverythingThatCouldEndOrStartAQueryField)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, EscapeUriQueryValueTest,
-    ::testing::Values(
-        EscapeCase{"Empty", "", ""}, EscapeCase{"UnreservedKept", "AZaz09-._~", "AZaz09-._~"},
-        EscapeCase{"HarmlessDelimitersKept", "!$'()*,;:@", "!$'()*,;:@"},
-        EscapeCase{"FieldDelimitersEscaped", "&=?#", "%26%3D%3F%23"},
-        EscapeCase{"PlusSlashAndBracketsEscaped", "+/[]", "%2B%2F%5B%5D"},
-        EscapeCase{"Spaces", "a b", "a%20b"}, EscapeCase{"PercentItself", "5%", "5%25"},
-        EscapeCase{"ControlBytes", std::string("\0\r\n", 3), "%00%0D%0A"},
-        EscapeCase{"Utf8", "caf\xC3\xA9", "caf%C3%A9"}),
+    ::testing::Values(EscapeCase{"Empty", "", ""},
+                      EscapeCase{"UnreservedKept", "AZaz09-._~", "AZaz09-._~"},
+                      EscapeCase{"HarmlessDelimitersKept", "!$'()*,;:@", "!$'()*,;:@"},
+                      EscapeCase{"FieldDelimitersEscaped", "&=?#", "%26%3D%3F%23"},
+                      EscapeCase{"PlusSlashAndBracketsEscaped", "+/[]", "%2B%2F%5B%5D"},
+                      EscapeCase{"Spaces", "a b", "a%20b"},
+                      EscapeCase{"PercentItself", "5%", "5%25"},
+                      EscapeCase{"ControlBytes", std::string("\0\r\n", 3), "%00%0D%0A"},
+                      EscapeCase{"Utf8", "caf\xC3\xA9", "caf%C3%A9"}),
     [](const ::testing::TestParamInfo<EscapeCase>& param) {
         return std::string(param.param.name);
     });

@@ -14,10 +14,12 @@
 namespace qw::game::test {
 namespace {
 
+// The level won and its win sequence played to the next button.
 void Win(MainScene& s) {
     s.Started()->Skip();
     s.Run(1);
     ASSERT_TRUE(s.Shown<UICompleteLevelPanel>());
+    s.RunUntil([&] { return s.Screen<UICompleteLevelPanel>().IsSequenceDone(); });
 }
 
 TEST(BookEnd, NextAfterAnyLevelButTheLastStartsTheNextLevel) {

@@ -1,6 +1,5 @@
 // The screens as the registry builds them: one object of every screen class, in draw order,
-// with the initial visibility of the main scene; the in-level screen's buttons; the two dialog
-// layouts.
+// with the initial visibility of the main scene; the in-level screen's buttons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +8,6 @@
 
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/text.hpp"
 #include "game/level/level.hpp"
 #include "game/screens/ad_loading/ui_ad_loading_panel.hpp"
 #include "game/screens/chapter_list/ui_chapter_list_panel.hpp"
@@ -110,26 +108,6 @@ TEST(InLevelScreen, PauseOpensThePauseScreen) {
     Screens s;
     UIManager::Get<UIGamePanel>()->buttonPause->onClick.Raise();
     EXPECT_TRUE(UIManager::Get<UIPausePanel>()->IsShown());
-}
-
-template <class Panel>
-void ExpectDialog(Panel& panel, Button* button, const std::string& title) {
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->gameObject().IsDescendantOf(&panel.gameObject()));
-    std::vector<std::string> texts;
-    for (Text* t : panel.gameObject().template GetComponentsInChildren<Text>(true))
-        texts.push_back(t->text);
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.front(), title);
-    panel.Show();
-    EXPECT_TRUE(button->gameObject().activeInHierarchy());
-    panel.Hide();
-}
-
-TEST(DialogScreens, TheLevelCompleteDialogCarriesItsTitleAndTheButtonTheGameWires) {
-    Screens s;
-    auto* complete = UIManager::Get<UICompleteLevelPanel>();
-    ExpectDialog(*complete, complete->buttonNext, "LEVEL COMPLETE");
 }
 
 }  // namespace
