@@ -33,9 +33,9 @@ constexpr float kRecapWidth = 820;
 constexpr float kFrameEdge = 8;
 constexpr Vec2 kMarkerSize{150, 150};  // in picture pixels
 constexpr Vec2 kFxSize{230, 230};
-constexpr Vec2 kCaptionCentre{0, -110};
+constexpr Vec2 kCaptionCentre{0, -100};
 constexpr Vec2 kCaptionSize{620, 84};
-constexpr Vec2 kStarsCentre{0, -255};
+constexpr Vec2 kStarsCentre{0, -275};
 constexpr Vec2 kStarCell{130, 124};
 constexpr Vec2 kStarSize{118, 118};
 constexpr Vec2 kButtonSize{400, 150};
