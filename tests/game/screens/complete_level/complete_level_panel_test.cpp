@@ -40,12 +40,13 @@ struct Won : MainScene {
     }
     bool Visible(const GameObject* obj) const { return obj && obj->activeInHierarchy(); }
     bool Visible(const Component* c) const { return c && Visible(&c->gameObject()); }
-    bool WinPlayed() const {
+    int WinPlays() const {
+        int n = 0;
         for (const auto& call : audio.calls())
-            if (call.kind == RecordingAudio::CallKind::PlayOneShot && call.clip == "sound/win")
-                return true;
-        return false;
+            n += call.kind == RecordingAudio::CallKind::PlayOneShot && call.clip == "sound/win";
+        return n;
     }
+    bool WinPlayed() const { return WinPlays() > 0; }
     float StarScale(std::size_t i) const {
         GameObject* star = panel->starList.at(i).get();
         return star->GetComponentInChildren<Image>(true)->transform().localScale().x;
@@ -242,6 +243,21 @@ TEST(CompleteLevelPanel, ARewardForAnotherScreenGivesNothingHere) {
     s.reward().Show(&other);
     s.Run(3);
     EXPECT_EQ(PlayerData::Ins().Coin(), 0);
+}
+
+TEST(CompleteLevelPanel, AnotherScreensInterstitialClosingDoesNotRestartTheSequence) {
+    Won s;
+    s.Win();
+    s.RunUntil([&] { return s.panel->IsSequenceDone(); });
+    s.Run(2.5f);  // loaded again
+    ASSERT_EQ(s.interstitial().status, AdStatus::Loaded);
+    const AdToken other;
+    s.interstitial().Show(&other);
+    s.Run(1);
+    EXPECT_EQ(s.interstitial().status, AdStatus::Closed);
+    EXPECT_EQ(s.WinPlays(), 1) << "the sequence did not run again";
+    EXPECT_NEAR(s.panel->youWin->transform().localScale().x, 1.f, 1e-4f);
+    EXPECT_TRUE(s.Visible(s.panel->buttonNext));
 }
 
 TEST(CompleteLevelPanel, NextIsHiddenUntilTheEndThenStartsTheNextLevel) {
