@@ -139,6 +139,28 @@ void BuildFilled(const Image& image, const Rect& rect, const UvBox& uv, UiMesh& 
     }
 }
 
+// Tiles of size tile over rect, one corner at origin, cut at the rectangle's edges. A tile
+// smaller than 1/kMaxTilesPerSide of the rectangle is drawn at that size instead, so that the
+// mesh stays small whatever the sizes.
+void BuildTiled(const Rect& rect, const UvBox& uv, Vec2 origin, Vec2 tile, UiMesh& out) {
+    constexpr float kMaxTilesPerSide = 64;
+    if (rect.w <= 0 || rect.h <= 0) return;
+    tile.x = std::max(tile.x, rect.w / kMaxTilesPerSide);
+    tile.y = std::max(tile.y, rect.h / kMaxTilesPerSide);
+    const float x0 = origin.x + std::floor((rect.x - origin.x) / tile.x) * tile.x;
+    const float y0 = origin.y + std::floor((rect.y - origin.y) / tile.y) * tile.y;
+    for (float y = y0; y < rect.y + rect.h; y += tile.y) {
+        for (float x = x0; x < rect.x + rect.w; x += tile.x) {
+            const Rect cell{x, y, tile.x, tile.y};
+            const float nx0 = std::max(0.f, (rect.x - x) / tile.x);
+            const float ny0 = std::max(0.f, (rect.y - y) / tile.y);
+            const float nx1 = std::min(1.f, (rect.x + rect.w - x) / tile.x);
+            const float ny1 = std::min(1.f, (rect.y + rect.h - y) / tile.y);
+            if (nx1 > nx0 && ny1 > ny0) out.AddSubQuad(cell, uv, nx0, ny0, nx1, ny1);
+        }
+    }
+}
+
 }  // namespace
 
 void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& out) {
@@ -146,7 +168,8 @@ void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& ou
     const bool textured = sprite && sprite->texture;
     const UvBox uv = SpriteUv(textured ? sprite : nullptr);
     Rect r = rect;
-    if (image.preserveAspect && textured && image.type != Image::Type::Sliced)
+    if (image.preserveAspect && textured && image.type != Image::Type::Sliced &&
+        image.type != Image::Type::Tiled)
         r = FitAspect(rect, pivot, sprite->size());
     switch (image.type) {
         case Image::Type::Simple:
@@ -162,6 +185,17 @@ void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& ou
         case Image::Type::Filled:
             BuildFilled(image, r, uv, out);
             break;
+        case Image::Type::Tiled: {
+            const Vec2 tile = image.tileSize.x > 0 && image.tileSize.y > 0 ? image.tileSize
+                              : textured ? sprite->size()
+                                         : Vec2{0, 0};
+            if (tile.x <= 0 || tile.y <= 0) {
+                out.AddQuad(r, uv);
+            } else {
+                BuildTiled(r, uv, {r.x + r.w * pivot.x, r.y + r.h * pivot.y}, tile, out);
+            }
+            break;
+        }
     }
 }
 

@@ -9,6 +9,9 @@
 //              Vertical    from the bottom (0) or the top (1)
 //              Radial360   a sweep about the centre starting at the bottom (0), right (1),
 //                          top (2) or left (3) edge, clockwise unless fillClockwise is off
+//   Tiled    the sprite repeated at tileSize (its pixel size when zero) over the rectangle, a
+//            tile's corner at the pivot, so a rectangle that grows about its pivot keeps the
+//            pattern in place; the tiles at the edges are cut
 #include "engine/render/texture.hpp"
 #include "engine/ui/graphic.hpp"
 
@@ -16,7 +19,7 @@ namespace qw {
 
 class Image : public Graphic {
   public:
-    enum class Type { Simple, Sliced, Filled };
+    enum class Type { Simple, Sliced, Filled, Tiled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     enum OriginHorizontal { Left = 0, Right = 1 };
     enum OriginVertical { Bottom = 0, Top = 1 };
@@ -32,6 +35,8 @@ class Image : public Graphic {
     // Simple and Filled: draw the sprite at its own aspect ratio inside the rectangle, placed
     // by the pivot.
     bool preserveAspect = false;
+    // Tiled: the size of one tile in the rectangle's units; zero takes the sprite's pixel size.
+    Vec2 tileSize{0, 0};
 
     // Sizes the rectangle to the sprite's pixel size.
     void SetNativeSize();

@@ -62,8 +62,8 @@ void Badge(GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size, int fontSi
 sdk::HouseAdView FullScreen(GameObject& parent) {
     sdk::HouseAdView v;
     v.root = Filling(parent, "houseAd", false);
-    // Over everything, and every tap lands here.
-    AddImage(*v.root, "ui/pixel")->color = kBackdrop;
+    // Over everything, to the window's edges, and every tap lands here.
+    AddImage(*WindowFilling(*v.root, "backdrop"), "ui/pixel")->color = kBackdrop;
 
     Badge(*v.root, {0, 1}, kCorner, kBadgeSize, 48);
     v.close = RoundIconButton(*v.root, "close", {1, 1}, {-kCorner.x, kCorner.y},
@@ -123,7 +123,7 @@ sdk::HouseAdView FullScreen(GameObject& parent) {
                      : "Quarrelwick";
 
     v.confirm = Filling(*v.root, "confirm", false);
-    AddImage(*v.confirm, "ui/pixel")->color = kDim;
+    AddImage(*WindowFilling(*v.confirm, "dim"), "ui/pixel")->color = kDim;
     GameObject* panel = PlacedBox(*v.confirm, "panel", {0.5f, 0.5f}, {0, 0}, kConfirmSize);
     AddImage(*panel, "ui/panel", Image::Type::Sliced);
     Text* title = nullptr;

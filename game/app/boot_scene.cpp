@@ -13,9 +13,8 @@ void BuildBootScene(World& world) {
     GameObject& root = canvas->gameObject();
     root.AddComponent<Launcher>();
 
-    GameObject* bg = Filling(root, "background");
-    AddImage(*bg, "ui/bg_wood");
-    GameObject* shade = Filling(root, "shade");
+    WoodBackdrop(root);
+    GameObject* shade = WindowFilling(root, "shade");
     shade->AddComponent<Image>()->color = Color::Rgb(0x1d1410, 0.55f);
 
     GameObject* badge = PlacedBox(root, "magnifier", {0.5f, 0.5f}, {0, 260}, {360, 360});

@@ -67,8 +67,7 @@ void BuildMainScene(World& world) {
 
     Canvas* canvas = Canvas::Create(world, "Canvas");
     GameObject& root = canvas->gameObject();
-    GameObject* bg = Filling(root, "background");
-    AddImage(*bg, "ui/bg_wood");
+    WoodBackdrop(root);
     GameObject* levelRoot = Filling(root, "levels");
 
     ScreenBuildOptions screens;

@@ -22,7 +22,6 @@ namespace qw::game {
 
 namespace {
 
-constexpr float kTile = 512;
 
 std::shared_ptr<const AnimationClip> HintTipClip() {
     // A wiggle of the button every 1.6 s, the glow breathing and turning behind it.
@@ -81,18 +80,8 @@ HintButon* BuildHintButton(GameObject& parent) {
 namespace level_pieces {
 
 void BuildBackground(GameObject& root) {
-    GameObject* bg = Filling(root, "background");
-    const SpritePtr wood = Art(root, "ui/bg_wood");
-    const int cols = static_cast<int>(std::ceil(kCanvasSize.x / kTile));
-    const int rows = static_cast<int>(std::ceil(kCanvasSize.y / kTile));
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col) {
-            const Rect tile{static_cast<float>(col) * kTile, static_cast<float>(row) * kTile, kTile,
-                            kTile};
-            GameObject* t = Child(*bg, "tile", FromCanvas(tile), {kTile, kTile});
-            Decor(*t, wood, wood ? Color::White() : kWoodDark);
-        }
-    }
+    // Taps beside the pictures fall through it, as they always have.
+    WoodBackdrop(root)->raycastTarget = false;
 }
 
 TopBar BuildTopBar(GameObject& root) {

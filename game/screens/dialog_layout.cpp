@@ -28,7 +28,7 @@ DialogLayout BuildDialog(GameObject& parent, std::string name, std::string title
     layout.root = Filling(parent, std::move(name), false);
 
     // Over the whole screen: dims the level and keeps taps from it.
-    Filling(*layout.root, "dim")->AddComponent<Image>()->color = kDim;
+    WindowFilling(*layout.root, "dim")->AddComponent<Image>()->color = kDim;
 
     GameObject* panel = PlacedBox(*layout.root, "panel", {0.5f, 0.5f}, {0, 0}, kPanelSize);
     AddImage(*panel, "ui/panel", Image::Type::Sliced);

@@ -43,7 +43,7 @@ RibbonDialog BuildRibbonDialog(GameObject& parent, std::string name, std::string
     d.root = Filling(parent, std::move(name), false);
 
     // Over the whole screen: dims what lies beneath and keeps taps from it.
-    GameObject* dim = Filling(*d.root, "dim");
+    GameObject* dim = WindowFilling(*d.root, "dim");
     AddImage(*dim, "ui/pixel")->color = kDim;
     dim->AddComponent<CanvasGroup>();
 

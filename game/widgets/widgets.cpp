@@ -9,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/window_fill.hpp"
 #include "game/widgets/label_shadow.hpp"
 
 namespace qw::game {
@@ -24,6 +25,13 @@ constexpr float kShadowDrop = 5;
 GameObject* Filling(GameObject& parent, std::string name, bool active) {
     GameObject* obj = CreateUiObject(parent, std::move(name), false);
     FillParent(*obj);
+    if (active) obj->SetActive(true);
+    return obj;
+}
+
+GameObject* WindowFilling(GameObject& parent, std::string name, bool active) {
+    GameObject* obj = Filling(parent, std::move(name), false);
+    obj->AddComponent<WindowFill>();
     if (active) obj->SetActive(true);
     return obj;
 }
@@ -77,6 +85,16 @@ Image* AddImage(GameObject& obj, std::string_view path, Image::Type type) {
     image->sprite = Art(obj, path);
     image->type = type;
     return image;
+}
+
+Image* WoodBackdrop(GameObject& parent, std::string name) {
+    constexpr Vec2 kWoodTile{512, 512};  // canvas units: the planks at the width the art has
+    GameObject* obj = WindowFilling(parent, std::move(name));
+    obj->SetSiblingIndex(0);
+    Image* wood = AddImage(*obj, "ui/bg_wood", Image::Type::Tiled);
+    wood->tileSize = kWoodTile;
+    if (!wood->sprite) wood->color = kWoodDark;
+    return wood;
 }
 
 Image* Decor(GameObject& obj, SpritePtr sprite, Color color) {

@@ -27,6 +27,10 @@ inline constexpr Vec2 kCanvasSize{1080, 1920};
 
 // A UI child filling its parent's rectangle.
 GameObject* Filling(GameObject& parent, std::string name, bool active = true);
+// A UI child over the whole window, past the canvas's letterbox bars on every side
+// (WindowFill): for backdrops and dimming veils, which must reach the window's edges on any
+// shape of window. Its parent must fill the canvas (a screen's root does).
+GameObject* WindowFilling(GameObject& parent, std::string name, bool active = true);
 // A UI child filling its parent's rectangle moved by shift (a label set a little higher).
 GameObject* FillingShifted(GameObject& parent, std::string name, Vec2 shift);
 // Gives obj a RectTransform (when it has none) filling its parent.
@@ -58,6 +62,10 @@ AudioClipPtr Sound(const GameObject& anyInWorld, std::string_view path);
 // An image of the art at path on obj that takes taps: a backdrop that keeps taps from what
 // lies behind it, or a button's face.
 Image* AddImage(GameObject& obj, std::string_view path, Image::Type type = Image::Type::Simple);
+// The wood the game lays under its screens as the first child of parent: its tile repeated at
+// one scale over the whole window (WindowFilling), so that it looks the same behind every
+// screen and on every shape of window. It takes taps, keeping them from what lies behind.
+Image* WoodBackdrop(GameObject& parent, std::string name = "background");
 // An image that takes no taps: decoration over or around what the player touches.
 Image* Decor(GameObject& obj, SpritePtr sprite, Color color = Color::White());
 // A one-line label on obj (overflowing its rectangle rather than wrapping); takes no taps.

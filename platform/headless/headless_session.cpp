@@ -1,16 +1,19 @@
 #include "platform/headless/headless_session.hpp"
 
 #include <cerrno>
+#include <cstddef>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/dump_json.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/events/pointer_events.hpp"
@@ -305,6 +308,33 @@ std::string HeadlessSession::Screenshot(const std::string& file) {
     host_.Render();
     if (!host_.renderer()->SavePng(file)) return "cannot write screenshot '" + file + "'";
     return {};
+}
+
+std::string HeadlessSession::ExpectWindowCovered() {
+    // Pure magenta: nothing of the art set is drawn in it.
+    constexpr Color kUndrawn{1, 0, 1, 1};
+    if (!host_.renderer()) return "no renderer to draw the window with";
+    Canvas::SetScreenSizeAll(world(), host_.screenWidth(), host_.screenHeight());
+    host_.Render(kUndrawn);
+    const std::shared_ptr<Texture> frame = host_.renderer()->ReadPixels();
+    if (!frame) return "cannot read the window's pixels";
+    int undrawn = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < frame->height; ++y) {
+        for (int x = 0; x < frame->width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * frame->width + x) * 4;
+            if (frame->rgba[i] != 255 || frame->rgba[i + 1] != 0 || frame->rgba[i + 2] != 255)
+                continue;
+            if (undrawn++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    }
+    host_.Render();
+    if (undrawn == 0) return {};
+    return std::to_string(undrawn) + " pixels of the " + std::to_string(frame->width) + "x" +
+           std::to_string(frame->height) + " window show nothing drawn, the first at (" +
+           std::to_string(firstX) + ", " + std::to_string(firstY) + ")";
 }
 
 }  // namespace qw

@@ -54,6 +54,9 @@ class HeadlessSession final : public AutomationContext {
     std::string DumpField(const std::string& key, std::string& value);
     // Draws the current frame and saves it as a PNG (making missing folders).
     std::string Screenshot(const std::string& file);
+    // Draws the current frame on a window cleared to a colour no art uses and fails naming the
+    // first pixel (from the top-left) that still shows it: a band the frame leaves undrawn.
+    std::string ExpectWindowCovered();
 
   protected:
     void Deliver(const PointerInput& input) override { pending_.push_back(input); }

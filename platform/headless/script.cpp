@@ -60,6 +60,7 @@ const CommandShape kBuiltins[] = {
     {"clock", "set YYYY-MM-DD HH:MM:SS | advance SECONDS", nullptr, nullptr},
     {"dump", "[FILE]", "", "s"},
     {"screenshot", "FILE", "s", ""},
+    {"expect-window-covered", "", "", ""},
     {"expect", "PATH active|inactive", "ss", ""},
     {"expect-dump", "KEY VALUE", "ss", ""},
     {"expect-text", "PATH TEXT", "ss", ""},

@@ -113,6 +113,8 @@ std::string ScriptRunner::Builtin(const ScriptCommand& c) {
         if (value != c.args[1])
             return "expected dump field '" + c.args[0] + "' to be '" + c.args[1] + "', it is '" +
                    value + "'";
+    } else if (n == "expect-window-covered") {
+        return s.ExpectWindowCovered();
     } else if (n == "expect-text") {
         std::string text;
         if (std::string error = s.LabelText(c.args[0], text); !error.empty()) return error;

@@ -111,4 +111,10 @@ void EngineHost::Render() {
     if (renderer_) renderer_->Draw(drawList_);
 }
 
+void EngineHost::Render(Color clearColor) {
+    ui_.Build(world_, drawList_);
+    drawList_.clearColor = clearColor;
+    if (renderer_) renderer_->Draw(drawList_);
+}
+
 }  // namespace qw

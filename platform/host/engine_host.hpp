@@ -79,6 +79,8 @@ class EngineHost {
     void Step(float dt) { world_.Step(dt); }
     // Builds the draw list from the UI and draws it, when there is a renderer.
     void Render();
+    // The same on a window cleared to clearColor first (what shows where nothing is drawn).
+    void Render(Color clearColor);
     void RunFrame(float dt, const std::function<void(Input&)>& feed = {}) {
         BeginFrame(feed);
         Step(dt);

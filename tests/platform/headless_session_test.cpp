@@ -442,3 +442,30 @@ TEST(HeadlessSession, ScreenshotWritesThePngOfTheCurrentFrame) {
 
 }  // namespace
 }  // namespace qw
+
+namespace qw {
+namespace {
+
+TEST(HeadlessSession, ExpectWindowCoveredNamesTheBareBandOfTheWindow) {
+    // 600 x 960: the canvas is 540 wide in the middle, a 30 px bar on each side.
+    test::HeadlessFixture s(600, 960, true);
+    GameObject* box = s.Box("canvasWide", {0, 0, 1080, 1920});
+    ASSERT_EQ(s.Run("frames 1"), "");
+    EXPECT_EQ(s.Run("expect-window-covered"),
+              "test.txt:1: 57600 pixels of the 600x960 window show nothing drawn, the first at "
+              "(0, 0)");
+    // Drawn past the bars on both sides: covered.
+    box->GetComponent<RectTransform>()->SetAnchoredPosition({-60, 0});
+    box->GetComponent<RectTransform>()->SetSizeDelta({1200, 1920});
+    EXPECT_EQ(s.Run("expect-window-covered"), "");
+    // A see-through image over a bar still shows the window through it.
+    box->GetComponent<Image>()->color = Color{1, 1, 1, 0};
+    EXPECT_NE(s.Run("expect-window-covered"), "");
+
+    test::HeadlessFixture none(100, 100, false);
+    EXPECT_EQ(none.Run("expect-window-covered"),
+              "test.txt:1: no renderer to draw the window with");
+}
+
+}  // namespace
+}  // namespace qw

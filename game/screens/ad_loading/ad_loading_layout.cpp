@@ -30,7 +30,7 @@ constexpr Vec2 kNotePosition{0, 130};
 UIAdLoadingPanel* BuildAdLoadingScreen(GameObject& parent) {
     GameObject* root = Filling(parent, "UIAdLoadingPanel", false);
     // Over the whole screen: dims the game and keeps taps from it.
-    AddImage(*Filling(*root, "dim"), "ui/pixel")->color = kDim;
+    AddImage(*WindowFilling(*root, "dim"), "ui/pixel")->color = kDim;
 
     GameObject* panel = PlacedBox(*root, "panel", {0.5f, 0.5f}, {0, 0}, kPanelSize);
     AddImage(*panel, "ui/panel", Image::Type::Sliced);

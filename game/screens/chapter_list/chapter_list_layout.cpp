@@ -73,7 +73,7 @@ void BuildChapterCard(GameObject& root) {
 
 UIChapterListPanel* BuildChapterListScreen(GameObject& parent) {
     GameObject* root = Filling(parent, "UIChapterListPanel", false);
-    AddImage(*root, "ui/bg_wood");  // keeps taps from what lies behind
+    WoodBackdrop(*root);  // keeps taps from what lies behind
     auto* panel = root->AddComponent<UIChapterListPanel>();
 
     GameObject* bar = PlacedBox(*root, "topbar", {0.5f, 1}, {0, 0}, kTopBarSize);

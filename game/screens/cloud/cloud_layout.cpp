@@ -76,7 +76,7 @@ std::shared_ptr<const AnimationClip> MakeCloudClip() {
 UICloudPanel* BuildCloudScreen(GameObject& parent) {
     GameObject* root = Filling(parent, "UICloudPanel", false);
 
-    GameObject* fog = Filling(*root, kFog);
+    GameObject* fog = WindowFilling(*root, kFog);
     auto* fogImage = fog->AddComponent<Image>();
     fogImage->color = kFogColour;
 

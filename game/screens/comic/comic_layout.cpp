@@ -29,7 +29,7 @@ UIComicPanel* BuildComicScreen(GameObject& parent) {
     player->targetTexture = Texture::Create(kComicTextureWidth, kComicTextureHeight, "comic");
 
     // Black behind the picture; it also keeps taps from the level while the comic is up.
-    Filling(*root, "backdrop")->AddComponent<Image>()->color = Color::Black();
+    WindowFilling(*root, "backdrop")->AddComponent<Image>()->color = Color::Black();
 
     GameObject* video = Filling(*root, "video");
     auto* raw = video->AddComponent<RawImage>();

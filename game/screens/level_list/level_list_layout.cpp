@@ -105,7 +105,7 @@ void BuildLevelItem(GameObject& root) {
 
 UILevelListPanel* BuildLevelListScreen(GameObject& parent) {
     GameObject* root = Filling(parent, "UILevelListPanel", false);
-    AddImage(*root, "ui/bg_wood");  // keeps taps from the level behind
+    WoodBackdrop(*root);  // keeps taps from the level behind
     auto* panel = root->AddComponent<UILevelListPanel>();
 
     BuildTopBar(*root, *panel);

@@ -251,3 +251,88 @@ TEST(ImageSprite, PreserveAspectFitsTheSpriteByThePivot) {
 
 }  // namespace
 }  // namespace qw
+
+namespace qw {
+namespace {
+
+// The quads of a tiled mesh as rectangles with the texture coordinates of their corners.
+struct TileQuad {
+    Rect rect;
+    Vec2 uvMin, uvMax;  // at the rectangle's lower-left and upper-right corners
+};
+
+std::vector<TileQuad> TileQuads(const UiMesh& mesh) {
+    std::vector<TileQuad> quads;
+    for (std::size_t i = 0; i + 3 < mesh.vertices.size(); i += 4) {
+        Vec2 lo = mesh.vertices[i].pos, hi = lo, uvLo = mesh.vertices[i].uv, uvHi = uvLo;
+        for (std::size_t k = i; k < i + 4; ++k) {
+            const UiVertex& v = mesh.vertices[k];
+            if (v.pos.x <= lo.x && v.pos.y <= lo.y) uvLo = v.uv;
+            if (v.pos.x >= hi.x && v.pos.y >= hi.y) uvHi = v.uv;
+            lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+            hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+        }
+        quads.push_back({{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, uvLo, uvHi});
+    }
+    return quads;
+}
+
+TEST(TiledImage, TilesCoverTheRectangleOnceWithACornerAtThePivotAndCutTilesAtTheEdges) {
+    Image image;
+    image.type = Image::Type::Tiled;
+    image.sprite = MakeSprite(400, 400, {0, 0, 400, 400});
+    const Rect rect{0, 0, 1000, 600};
+    UiMesh mesh;
+    BuildImageMesh(image, rect, {0.5f, 0.5f}, mesh);  // the tile is the sprite's pixel size
+    const std::vector<TileQuad> quads = TileQuads(mesh);
+    // Corners at x = 500 +- 400k and y = 300 +- 400k: columns cut at 0 and 1000, rows at 0, 600.
+    ASSERT_EQ(quads.size(), 8u);
+    float area = 0;
+    for (const TileQuad& q : quads) {
+        EXPECT_GE(q.rect.x, rect.x);
+        EXPECT_GE(q.rect.y, rect.y);
+        EXPECT_LE(q.rect.x + q.rect.w, rect.x + rect.w + 1e-3f);
+        EXPECT_LE(q.rect.y + q.rect.h, rect.y + rect.h + 1e-3f);
+        area += q.rect.w * q.rect.h;
+    }
+    EXPECT_NEAR(area, rect.w * rect.h, 1);
+    auto at = [&](float x, float y) {
+        for (const TileQuad& q : quads)
+            if (std::abs(q.rect.x - x) < 1e-3f && std::abs(q.rect.y - y) < 1e-3f) return q;
+        ADD_FAILURE() << "no tile starts at " << x << ", " << y;
+        return TileQuad{};
+    };
+    // A whole tile from the pivot: the whole sprite.
+    const TileQuad whole = at(500, 300);
+    EXPECT_EQ(whole.rect.w, 400);
+    EXPECT_NEAR(whole.uvMin.x, 0, 1e-4);
+    EXPECT_NEAR(whole.uvMax.x, 1, 1e-4);
+    // The first column is the last 100 of a tile that starts at -300.
+    const TileQuad cut = at(0, 300);
+    EXPECT_NEAR(cut.rect.w, 100, 1e-3);
+    EXPECT_NEAR(cut.uvMin.x, 0.75f, 1e-4);
+    EXPECT_NEAR(cut.uvMax.x, 1, 1e-4);
+    // The bottom row is the upper 300 of a tile that starts at -100.
+    const TileQuad bottom = at(500, 0);
+    EXPECT_NEAR(bottom.rect.h, 300, 1e-3);
+    EXPECT_NEAR(bottom.uvMin.y, 0.75f, 1e-4);  // v runs from 1 at a tile's foot to 0 at its top
+}
+
+TEST(TiledImage, ATileTooSmallForTheRectangleIsDrawnLargerAndNoTileSizeStretches) {
+    Image image;
+    image.type = Image::Type::Tiled;
+    image.sprite = MakeSprite(4, 4, {0, 0, 4, 4});
+    image.tileSize = {0.001f, 0.001f};
+    UiMesh mesh;
+    BuildImageMesh(image, {0, 0, 6400, 6400}, {0.5f, 0.5f}, mesh);
+    EXPECT_LE(mesh.vertices.size(), 4u * 65 * 65);
+
+    Image plain;
+    plain.type = Image::Type::Tiled;  // neither a sprite nor a tile size: one quad of colour
+    UiMesh one;
+    BuildImageMesh(plain, {0, 0, 300, 200}, {0.5f, 0.5f}, one);
+    EXPECT_EQ(one.vertices.size(), 4u);
+}
+
+}  // namespace
+}  // namespace qw
