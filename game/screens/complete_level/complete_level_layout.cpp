@@ -130,7 +130,7 @@ UICompleteLevelPanel* BuildCompleteLevelScreen(GameObject& parent) {
     panel->clipWin = Sound(*root, "sound/win");
 
     // Over the whole screen: dims the won level and keeps taps from it.
-    AddImage(*Filling(*root, "dim"), "ui/pixel")->color = kDim;
+    AddImage(*WindowFilling(*root, "dim"), "ui/pixel")->color = kDim;
 
     GameObject* sheet = Child(*root, "panel", {0, 0}, kPanelSize);
     AddImage(*sheet, "ui/panel", Image::Type::Sliced);
