@@ -236,6 +236,18 @@ std::string ShownScreens() {
     return out + "]";
 }
 
+// What the player is looking at, for the frame log: the shown screens joined by '+' ("boot"
+// before the main scene is built, "no screen" when none is shown) and the live level's state.
+std::string Phase() {
+    if (!UIManager::ins) return Quote("boot");
+    std::string screens;
+    for (BasePanel* p : UIManager::ins->gameObject().GetComponentsInChildren<BasePanel>(true))
+        if (p->IsShown()) screens += (screens.empty() ? "" : "+") + p->gameObject().name();
+    if (screens.empty()) screens = "no screen";
+    if (Level* l = LiveLevel()) screens += std::string(" ") + StateName(l->state);
+    return Quote(screens);
+}
+
 // Turns a setting of the player on or off, as the settings switches do.
 std::string PlayerSetting(const std::vector<std::string>& args, AutomationContext&) {
     const std::string& name = args[0];
@@ -278,6 +290,7 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
         const UIGamePanel* screen = UIManager::Get<UIGamePanel>();
         return HudCoverJson(screen ? ShownHudCover(*screen, LiveLevel()) : HudCover{});
     });
+    registry.AddDumpField("phase", Phase);
     registry.AddDumpField("play", [] {
         PlayerData& p = PlayerData::Ins();
         return Pair(p.PlayChapterId(), p.PlayLevelId());

@@ -12,6 +12,7 @@
 #include "platform/headless/script.hpp"
 #include "platform/headless/script_runner.hpp"
 #include "platform/host/engine_host.hpp"
+#include "platform/host/frame_log.hpp"
 
 namespace qw {
 namespace {
@@ -67,7 +68,17 @@ int RunHeadless(const CommandLine& options, const SceneInstaller& install) {
     host.SetRenderer(SdlRenderer::CreateHeadless(options.width, options.height));
     if (!host.renderer()) return 1;
 
-    HeadlessSession session(host, static_cast<float>(1.0 / options.fps), options.drawEveryFrame);
+    std::unique_ptr<FrameLog> frameLog;
+    if (!options.frameLog.empty()) {
+        std::string error;
+        frameLog = FrameLog::Open(options.frameLog, error);
+        if (!frameLog) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
+    HeadlessSession session(host, static_cast<float>(1.0 / options.fps), options.drawEveryFrame,
+                            frameLog.get());
     if (!host.Start(install)) return 1;
 
     const Script script = ParseScript(text, options.script, &host.automation());

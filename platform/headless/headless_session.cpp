@@ -45,10 +45,23 @@ std::string MakeFolderFor(const std::string& file) {
 
 }  // namespace
 
-HeadlessSession::HeadlessSession(EngineHost& host, float frameTime, bool drawEveryFrame)
-    : host_(host), runner_(host.world(), frameTime, &host.fakeClock()) {
-    runner_.AddBeforeFrame([this] { host_.BeginFrame([this](Input&) { Feed(); }); });
+HeadlessSession::HeadlessSession(EngineHost& host, float frameTime, bool drawEveryFrame,
+                                 FrameLog* frameLog)
+    : host_(host),
+      runner_(host.world(), frameTime, &host.fakeClock()),
+      frameLog_(frameLog),
+      drawEveryFrame_(drawEveryFrame) {
+    runner_.AddBeforeFrame([this] {
+        frameTimer_.Start();
+        host_.BeginFrame([this](Input&) { Feed(); });
+    });
     if (drawEveryFrame) runner_.AddAfterFrame([this] { host_.Render(); });
+    // The phase is read after the clock stops: it is not part of the frame's work.
+    if (frameLog_)
+        runner_.AddAfterFrame([this] {
+            frameLog_->Add(static_cast<long long>(world().time().frameCount), frameTimer_,
+                           drawEveryFrame_, FrameLog::PhaseOf(host_.automation()));
+        });
     for (const BuiltinCommand& c : BuiltinCommands()) host_.automation().Reserve(c.name);
     AddBuiltinFields();
 }

@@ -3,7 +3,8 @@
 // driven by automation commands. It is the AutomationContext the commands get: queued pointer
 // input reaches the Input at the start of the next frame, and every frame runs the host's
 // frame (input, canvas layout, pointer events, the world's step). Frames are drawn only when
-// asked (screenshots), or every frame with drawEveryFrame.
+// asked (screenshots), or every frame with drawEveryFrame. With a frame log, each frame's wall
+// time and phase go to it.
 //
 // The session adds the built-in dump fields to the host's AutomationRegistry and reserves the
 // built-in command names there.
@@ -13,6 +14,7 @@
 #include "engine/automation/automation_context.hpp"
 #include "engine/core/math.hpp"
 #include "platform/headless/headless_runner.hpp"
+#include "platform/host/frame_log.hpp"
 
 namespace qw {
 
@@ -21,7 +23,8 @@ class GameObject;
 
 class HeadlessSession final : public AutomationContext {
   public:
-    HeadlessSession(EngineHost& host, float frameTime, bool drawEveryFrame = false);
+    HeadlessSession(EngineHost& host, float frameTime, bool drawEveryFrame = false,
+                    FrameLog* frameLog = nullptr);
 
     // --- AutomationContext ---
     World& world() override;
@@ -70,6 +73,9 @@ class HeadlessSession final : public AutomationContext {
 
     EngineHost& host_;
     HeadlessRunner runner_;
+    FrameLog* frameLog_;
+    bool drawEveryFrame_;
+    FrameTimer frameTimer_;
     std::vector<PointerInput> pending_;
 };
 

@@ -34,7 +34,8 @@ const char* CommandLineUsage() {
     return "usage: quarrelwick [--window WxH] [--demo] [options]\n"
            "       quarrelwick --headless --script FILE [--size WxH] [--fps N]\n"
            "                   [--draw-every-frame] [--demo] [options]\n"
-           "options: --data-dir DIR  --assets DIR[:DIR...]  --set key=value  --help\n";
+           "options: --data-dir DIR  --assets DIR[:DIR...]  --set key=value\n"
+           "         --frame-log FILE  --help\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
@@ -62,6 +63,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             if (!value(cl.script)) return false;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir)) return false;
+        } else if (a == "--frame-log") {
+            if (!value(cl.frameLog)) return false;
         } else if (a == "--assets") {
             if (!value(v)) return false;
             cl.assetRoots = Resources::SplitRoots(v);

@@ -3,7 +3,8 @@
 //   quarrelwick [--window WxH] [--demo] [common options]
 //   quarrelwick --headless --script FILE [--size WxH] [--fps N] [--draw-every-frame]
 //               [--demo] [common options]
-// common options: --data-dir DIR, --assets DIR[:DIR...], --set key=value (repeatable), --help.
+// common options: --data-dir DIR, --assets DIR[:DIR...], --set key=value (repeatable),
+// --frame-log FILE (each frame's wall time and phase), --help.
 // --window and --size both set the window size (540 x 960 by default).
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct CommandLine {
     bool help = false;
     std::string script;
     std::string dataDir;
+    std::string frameLog;  // empty: no frame log
     std::vector<std::string> assetRoots;
     std::vector<std::string> settings;  // "key=value"
     int width = 540;

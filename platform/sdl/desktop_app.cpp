@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
 #include "platform/host/engine_host.hpp"
+#include "platform/host/frame_log.hpp"
 #include "platform/host/frame_stats.hpp"
 #include "platform/sdl/sdl_input_mapper.hpp"
 
@@ -115,6 +117,17 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
     std::vector<SDL_Event> events;
     // --set frameStats=FILE: each second, the frame times of that second go to FILE as JSON.
     const std::string statsFile = host.settings().Get("frameStats", "");
+    // --frame-log FILE: every frame's time and phase.
+    std::unique_ptr<FrameLog> frameLog;
+    if (!options.frameLog.empty()) {
+        std::string error;
+        frameLog = FrameLog::Open(options.frameLog, error);
+        if (!frameLog) {
+            Log::Error(error);
+            return 1;
+        }
+    }
+    FrameTimer work;
     FrameStats stats;
     double statsSeconds = 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -124,6 +137,7 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
     bool running = true;
     for (int frame = 0; running; ++frame) {
         if (hooks.beforeFrame) hooks.beforeFrame(host, frame);
+        work.Start();
         events.clear();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -141,6 +155,9 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
 
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
+        if (frameLog)
+            frameLog->Add(static_cast<long long>(host.world().time().frameCount), work, true,
+                          FrameLog::PhaseOf(host.automation()));
         if (!statsFile.empty()) {
             stats.Add(elapsed * 1000, frame > 0 ? static_cast<double>(dt) * 1000 : 0);
             statsSeconds += elapsed;

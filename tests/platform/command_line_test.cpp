@@ -8,15 +8,17 @@ namespace {
 TEST(CommandLine, ReadsTheOptionsOfBothModes) {
     CommandLine cl;
     std::string error;
-    ASSERT_TRUE(ParseCommandLine({"--headless", "--script", "e2e/demo.txt", "--size", "270x480",
-                                  "--fps", "30", "--data-dir", "/tmp/d", "--assets", "a::b",
-                                  "--set", "k=v", "--set", "x=", "--demo", "--draw-every-frame"},
-                                 cl, error))
+    ASSERT_TRUE(
+        ParseCommandLine({"--headless", "--script", "e2e/demo.txt", "--size", "270x480", "--fps",
+                          "30", "--data-dir", "/tmp/d", "--assets", "a::b", "--set", "k=v", "--set",
+                          "x=", "--demo", "--draw-every-frame", "--frame-log", "run/frames.tsv"},
+                         cl, error))
         << error;
     EXPECT_TRUE(cl.headless);
     EXPECT_TRUE(cl.demo);
     EXPECT_TRUE(cl.drawEveryFrame);
     EXPECT_EQ(cl.script, "e2e/demo.txt");
+    EXPECT_EQ(cl.frameLog, "run/frames.tsv");
     EXPECT_EQ(cl.width, 270);
     EXPECT_EQ(cl.height, 480);
     EXPECT_EQ(cl.fps, 30);
@@ -45,6 +47,7 @@ TEST(CommandLine, RefusesBadOptionsWithTheReason) {
     const Case cases[] = {
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--script"}, "option --script needs a value"},
+        {{"--frame-log"}, "option --frame-log needs a value"},
         {{"--window", "540"}, "option --window takes WxH (like 540x960), not '540'"},
         {{"--size", "0x960"}, "option --size takes WxH (like 540x960), not '0x960'"},
         {{"--size", "-5x9"}, "option --size takes WxH (like 540x960), not '-5x9'"},
