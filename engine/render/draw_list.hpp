@@ -14,6 +14,7 @@ struct DrawVertex {
     Vec2 pos;
     Color color;
     Vec2 uv;
+    constexpr bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawCommand {

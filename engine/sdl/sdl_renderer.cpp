@@ -14,6 +14,9 @@
 namespace qw {
 namespace {
 
+// Pixels without alpha in the byte order of SDL_PIXELFORMAT_RGBA32 (R, G, B, then one unused).
+constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_XBGR8888;
+
 Uint8 ColorByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
@@ -24,7 +27,77 @@ struct Upload {
     std::uint64_t version = 0;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel's alpha is 255
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
+
+// Whether every pixel of an RGBA buffer has alpha 255.
+bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
+// A whole texel coordinate for a texture coordinate, when it lands on one (within a
+// thousandth of a texel); a copy of a texel rectangle then draws what the triangles would.
+bool WholeTexel(float uv, int size, int& out) {
+    const float texel = uv * static_cast<float>(size);
+    const float whole = std::round(texel);
+    if (std::fabs(texel - whole) > 1e-3f) return false;
+    out = static_cast<int>(whole);
+    return true;
+}
+
+bool SameColor(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// An upright rectangle of a draw command, drawable as one copy of a texel rectangle (or a
+// filled rectangle without a texture), mirrored along either axis.
+struct UprightQuad {
+    SDL_FRect dst{};
+    SDL_Rect src{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Color color;
+};
+
+// Whether the six indices at i are two triangles (a, b, c) (a, c, d) over an upright
+// rectangle whose texture coordinates are upright too and whose corners share one colour:
+// the quads the UI makes (corners top-left, top-right, bottom-right, bottom-left, any of them
+// mirrored). Rotated, sheared and unevenly coloured quads are left to the triangles.
+bool FindUprightQuad(const DrawCommand& cmd, std::size_t i, int texW, int texH, UprightQuad& q) {
+    const std::vector<int>& idx = cmd.indices;
+    if (i + 6 > idx.size() || idx[i + 3] != idx[i] || idx[i + 4] != idx[i + 2]) return false;
+    const DrawVertex& a = cmd.vertices[static_cast<std::size_t>(idx[i])];
+    const DrawVertex& b = cmd.vertices[static_cast<std::size_t>(idx[i + 1])];
+    const DrawVertex& c = cmd.vertices[static_cast<std::size_t>(idx[i + 2])];
+    const DrawVertex& d = cmd.vertices[static_cast<std::size_t>(idx[i + 5])];
+    if (a.pos.y != b.pos.y || c.pos.y != d.pos.y || a.pos.x != d.pos.x || b.pos.x != c.pos.x)
+        return false;
+    if (!SameColor(a.color, b.color) || !SameColor(a.color, c.color) ||
+        !SameColor(a.color, d.color))
+        return false;
+    const float x0 = std::min(a.pos.x, b.pos.x), x1 = std::max(a.pos.x, b.pos.x);
+    const float y0 = std::min(a.pos.y, d.pos.y), y1 = std::max(a.pos.y, d.pos.y);
+    q.dst = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+    q.color = a.color;
+    q.flip = SDL_FLIP_NONE;
+    if (texW <= 0) return true;  // a solid rectangle
+    if (a.uv.y != b.uv.y || c.uv.y != d.uv.y || a.uv.x != d.uv.x || b.uv.x != c.uv.x) return false;
+    int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    if (!WholeTexel(std::min(a.uv.x, b.uv.x), texW, u0) ||
+        !WholeTexel(std::max(a.uv.x, b.uv.x), texW, u1) ||
+        !WholeTexel(std::min(a.uv.y, d.uv.y), texH, v0) ||
+        !WholeTexel(std::max(a.uv.y, d.uv.y), texH, v1))
+        return false;
+    if (u1 <= u0 || v1 <= v0) return false;  // no texels: the triangles decide
+    q.src = SDL_Rect{u0, v0, u1 - u0, v1 - v0};
+    int flip = SDL_FLIP_NONE;
+    if ((b.pos.x - a.pos.x) * (b.uv.x - a.uv.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if ((d.pos.y - a.pos.y) * (d.uv.y - a.uv.y) < 0) flip |= SDL_FLIP_VERTICAL;
+    q.flip = static_cast<SDL_RendererFlip>(flip);
+    return true;
+}
 
 }  // namespace
 
@@ -33,8 +106,10 @@ struct SdlRenderer::Impl {
     SDL_Surface* surface = nullptr;                     // headless only; owned with the renderer
     std::unordered_map<std::uint64_t, Upload> uploads;  // by Texture::uid
     std::vector<SDL_Vertex> vertices;
+    std::vector<int> triangles;  // the indices of a command not drawn as rectangles
     std::set<std::uint64_t> reportedTextures;
     bool reportedDrawError = false;
+    DrawCounts counts;
 
     ~Impl() {
         for (auto& [uid, up] : uploads) SDL_DestroyTexture(up.texture);
@@ -51,7 +126,7 @@ struct SdlRenderer::Impl {
                    std::to_string(tex.height) + ") not drawn: " + what);
     }
 
-    SDL_Texture* Prepare(const std::shared_ptr<Texture>& tex) {
+    Upload* Prepare(const std::shared_ptr<Texture>& tex) {
         const std::size_t expected = static_cast<std::size_t>(std::max(tex->width, 0)) *
                                      static_cast<std::size_t>(std::max(tex->height, 0)) * 4;
         if (tex->width <= 0 || tex->height <= 0 || tex->rgba.size() != expected) {
@@ -61,20 +136,27 @@ struct SdlRenderer::Impl {
         Upload& up = uploads[tex->uid];
         if (up.texture && up.version == tex->version && up.width == tex->width &&
             up.height == tex->height)
-            return up.texture;
-        if (up.texture && (up.width != tex->width || up.height != tex->height)) {
+            return &up;
+        // An opaque texture is kept without an alpha channel, in the layout of the headless
+        // frame (the same bytes as RGBA, the fourth ignored): the software renderer then copies
+        // and scales it straight into the frame, with no conversion and no blending.
+        const bool opaque = AllOpaque(tex->rgba);
+        if (up.texture &&
+            (up.width != tex->width || up.height != tex->height || up.opaque != opaque)) {
             SDL_DestroyTexture(up.texture);
             up.texture = nullptr;
         }
         if (!up.texture) {
-            up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, tex->width, tex->height);
+            up.texture =
+                SDL_CreateTexture(renderer, opaque ? kOpaqueFormat : Uint32{SDL_PIXELFORMAT_RGBA32},
+                                  SDL_TEXTUREACCESS_STATIC, tex->width, tex->height);
             if (!up.texture) {
                 ReportTextureOnce(*tex, SDL_GetError());
                 uploads.erase(tex->uid);
                 return nullptr;
             }
-            SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+            up.blend = SDL_BLENDMODE_BLEND;
+            SDL_SetTextureBlendMode(up.texture, up.blend);
             SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
         }
         SDL_UpdateTexture(up.texture, nullptr, tex->rgba.data(), tex->width * 4);
@@ -82,7 +164,60 @@ struct SdlRenderer::Impl {
         up.version = tex->version;
         up.width = tex->width;
         up.height = tex->height;
-        return up.texture;
+        up.opaque = opaque;
+        return &up;
+    }
+
+    void ReportDrawError() {
+        if (reportedDrawError) return;
+        reportedDrawError = true;
+        Log::Error(std::string("draw command failed: ") + SDL_GetError());
+    }
+
+    // One upright rectangle as a copy: an opaque texture at full alpha overwrites what is
+    // below, so it is copied without blending.
+    void DrawCopy(Upload* up, const UprightQuad& q) {
+        if (q.dst.w <= 0 || q.dst.h <= 0) return;
+        const Uint8 r = ColorByte(q.color.r), g = ColorByte(q.color.g), b = ColorByte(q.color.b),
+                    a = ColorByte(q.color.a);
+        if (!up) {
+            SDL_SetRenderDrawBlendMode(renderer,
+                                       a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, r, g, b, a);
+            if (SDL_RenderFillRectF(renderer, &q.dst) != 0) ReportDrawError();
+            ++counts.fills;
+            return;
+        }
+        const SDL_BlendMode blend =
+            up->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (blend != up->blend) {
+            SDL_SetTextureBlendMode(up->texture, blend);
+            up->blend = blend;
+        }
+        SDL_SetTextureColorMod(up->texture, r, g, b);
+        SDL_SetTextureAlphaMod(up->texture, a);
+        if (SDL_RenderCopyExF(renderer, up->texture, &q.src, &q.dst, 0, nullptr, q.flip) != 0)
+            ReportDrawError();
+        ++counts.copies;
+        if (blend == SDL_BLENDMODE_NONE) ++counts.unblendedCopies;
+    }
+
+    void DrawTriangles(Upload* up) {
+        if (triangles.empty()) return;
+        SDL_Texture* texture = up ? up->texture : nullptr;
+        // The vertex colours carry the tint; triangles always blend.
+        if (up && up->blend != SDL_BLENDMODE_BLEND) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            up->blend = SDL_BLENDMODE_BLEND;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        if (SDL_RenderGeometry(renderer, texture, vertices.data(),
+                               static_cast<int>(vertices.size()), triangles.data(),
+                               static_cast<int>(triangles.size())) != 0)
+            ReportDrawError();
+        ++counts.geometryCalls;
+        counts.triangles += static_cast<int>(triangles.size() / 3);
+        triangles.clear();
     }
 
     void DropDead() {
@@ -110,10 +245,10 @@ struct SdlRenderer::Impl {
         } else {
             SDL_RenderSetClipRect(renderer, nullptr);
         }
-        SDL_Texture* texture = nullptr;
+        Upload* up = nullptr;
         if (cmd.texture) {
-            texture = Prepare(cmd.texture);
-            if (!texture) return;
+            up = Prepare(cmd.texture);
+            if (!up) return;
         }
         vertices.resize(cmd.vertices.size());
         for (std::size_t i = 0; i < cmd.vertices.size(); ++i) {
@@ -123,13 +258,23 @@ struct SdlRenderer::Impl {
                                           ColorByte(v.color.b), ColorByte(v.color.a)};
             vertices[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
         }
-        if (SDL_RenderGeometry(renderer, texture, vertices.data(),
-                               static_cast<int>(vertices.size()), cmd.indices.data(),
-                               static_cast<int>(cmd.indices.size())) != 0 &&
-            !reportedDrawError) {
-            reportedDrawError = true;
-            Log::Error(std::string("draw command failed: ") + SDL_GetError());
+        // Upright rectangles as copies, like a program of SDL's own would draw them; the rest
+        // (rotated, sheared, radial fills) as triangles, in the same order.
+        const int texW = up ? up->width : 0, texH = up ? up->height : 0;
+        triangles.clear();
+        UprightQuad quad;
+        for (std::size_t i = 0; i + 2 < cmd.indices.size();) {
+            if (FindUprightQuad(cmd, i, texW, texH, quad)) {
+                DrawTriangles(up);
+                DrawCopy(up, quad);
+                i += 6;
+            } else {
+                triangles.insert(triangles.end(), cmd.indices.begin() + static_cast<long>(i),
+                                 cmd.indices.begin() + static_cast<long>(i) + 3);
+                i += 3;
+            }
         }
+        DrawTriangles(up);
     }
 };
 
@@ -148,8 +293,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) 
         return nullptr;
     }
     // An opaque frame, like a screen: the alpha of the clear colour does not reach the pixels.
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kOpaqueFormat);
     if (!surface) {
         Log::Error(std::string("headless renderer: no surface: ") + SDL_GetError());
         return nullptr;
@@ -168,6 +312,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) 
 
 void SdlRenderer::Draw(const DrawList& list) {
     SDL_Renderer* r = impl_->renderer;
+    impl_->counts = {};
     SDL_RenderSetClipRect(r, nullptr);
     const Color c = list.clearColor;
     SDL_SetRenderDrawColor(r, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), ColorByte(c.a));
@@ -222,6 +367,10 @@ bool SdlRenderer::headless() const {
 
 std::size_t SdlRenderer::uploadedTextureCount() const {
     return impl_->uploads.size();
+}
+
+const SdlRenderer::DrawCounts& SdlRenderer::lastDrawCounts() const {
+    return impl_->counts;
 }
 
 SDL_Renderer* SdlRenderer::sdlRenderer() const {

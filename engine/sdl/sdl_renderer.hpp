@@ -1,7 +1,11 @@
 #pragma once
 // Draws a DrawList with SDL: textured triangles with vertex colours, alpha blending and clip
-// rectangles. Each Texture is uploaded once and again whenever its version (or size)
-// changes; uploads of textures that died are dropped after the next frame.
+// rectangles. Upright rectangles (also mirrored, tinted or clipped) are drawn as copies of a
+// texel rectangle (SDL_RenderCopyEx) or filled rectangles, the way a program of SDL's own draws
+// them; only the rest (rotated, sheared, sliced at fractions of a texel, radial fills) goes
+// through SDL_RenderGeometry. Opaque textures at full alpha are copied without blending. Each
+// Texture is uploaded once and again whenever its version (or size) changes; uploads of
+// textures that died are dropped after the next frame.
 //
 // Two kinds: over the desktop window's SDL_Renderer, or headless, a software renderer on a
 // surface of its own (no window, no display) for tests, automation and screenshots.
@@ -19,6 +23,15 @@ namespace qw {
 
 class SdlRenderer {
   public:
+    // How the last Draw drew its list.
+    struct DrawCounts {
+        int copies = 0;           // upright textured rectangles (SDL_RenderCopyEx)
+        int unblendedCopies = 0;  // of them, opaque textures copied without blending
+        int fills = 0;            // upright untextured rectangles
+        int geometryCalls = 0;    // runs of triangles (SDL_RenderGeometry)
+        int triangles = 0;
+    };
+
     // Draws through renderer, which the caller keeps and presents.
     explicit SdlRenderer(SDL_Renderer* renderer);
     // A software renderer on its own width x height surface; nullptr (with an error line) when
@@ -43,6 +56,7 @@ class SdlRenderer {
     bool headless() const;
     // Textures currently uploaded.
     std::size_t uploadedTextureCount() const;
+    const DrawCounts& lastDrawCounts() const;
     SDL_Renderer* sdlRenderer() const;
 
   private:

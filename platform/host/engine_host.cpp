@@ -107,7 +107,15 @@ void EngineHost::BeginFrame(const std::function<void(Input&)>& feed) {
 }
 
 void EngineHost::Render() {
+    BuildDrawList();
+    DrawBuiltList();
+}
+
+void EngineHost::BuildDrawList() {
     ui_.Build(world_, drawList_);
+}
+
+void EngineHost::DrawBuiltList() {
     if (renderer_) renderer_->Draw(drawList_);
 }
 

@@ -81,6 +81,10 @@ class EngineHost {
     void Render();
     // The same on a window cleared to clearColor first (what shows where nothing is drawn).
     void Render(Color clearColor);
+    // The two halves of Render: the window draws a built list only when it differs from the
+    // one shown.
+    void BuildDrawList();
+    void DrawBuiltList();
     void RunFrame(float dt, const std::function<void(Input&)>& feed = {}) {
         BeginFrame(feed);
         Step(dt);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/render/draw_list_snapshot.hpp"
 #include "platform/host/engine_host.hpp"
 #include "platform/host/frame_log.hpp"
 #include "platform/host/frame_stats.hpp"
@@ -19,7 +20,7 @@ namespace {
 
 class VideoSubsystem {
   public:
-    VideoSubsystem() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+    VideoSubsystem() : ok_(Init()) {
         if (!ok_) Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
     ~VideoSubsystem() {
@@ -30,6 +31,13 @@ class VideoSubsystem {
     bool ok() const { return ok_; }
 
   private:
+    static bool Init() {
+        // Without the poll sentinel a wait for the next event leaves nothing in the queue, so
+        // each frame reads every event that came before it.
+        SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+
     bool ok_;
 };
 
@@ -83,6 +91,22 @@ struct WindowAndRenderer {
     }
 };
 
+// Whether the window's pixels may be gone or stale: uncovered, resized, shown again.
+bool ScreenNeedsRedraw(const SDL_Event& e) {
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Closing the window quits; Esc is the game's back key (it pauses a level).
 bool IsQuit(const SDL_Event& e) {
     if (e.type == SDL_QUIT) return true;
@@ -127,9 +151,11 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
             return 1;
         }
     }
-    FrameTimer work;
     FrameStats stats;
     double statsSeconds = 0;
+    // The frame on screen: a frame that would draw the same is neither drawn nor presented.
+    DrawListSnapshot shown;
+    FrameTimer work;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double interval = win.RefreshInterval();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -142,6 +168,7 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (IsQuit(e)) running = false;
+            if (ScreenNeedsRedraw(e)) shown.Reset();
             events.push_back(e);
         }
         geometry = win.Geometry();
@@ -150,13 +177,18 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
             for (const SDL_Event& ev : events) mapper.Handle(ev, input, geometry);
         });
         host.Step(dt);
-        host.Render();
-        SDL_RenderPresent(win.renderer);
+        host.BuildDrawList();
+        const bool draw = !shown.Matches(host.drawList());
+        if (draw) {
+            host.DrawBuiltList();
+            SDL_RenderPresent(win.renderer);
+            shown.Take(host.drawList());
+        }
 
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
         if (frameLog)
-            frameLog->Add(static_cast<long long>(host.world().time().frameCount), work, true,
+            frameLog->Add(static_cast<long long>(host.world().time().frameCount), work, draw,
                           FrameLog::PhaseOf(host.automation()));
         if (!statsFile.empty()) {
             stats.Add(elapsed * 1000, frame > 0 ? static_cast<double>(dt) * 1000 : 0);
@@ -167,8 +199,15 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
                 statsSeconds = 0;
             }
         }
-        if (!win.vsync && elapsed < interval) {
-            SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000));
+        // A presented frame waited for the display already with vsync. Otherwise the rest of
+        // the frame's time is waited here; a frame that was not drawn wakes early for an event.
+        if ((!win.vsync || !draw) && elapsed < interval) {
+            const auto rest = static_cast<int>((interval - elapsed) * 1000);
+            if (draw) {
+                SDL_Delay(static_cast<Uint32>(rest));
+            } else {
+                SDL_WaitEventTimeout(nullptr, rest);
+            }
             now = SDL_GetPerformanceCounter();
             elapsed = static_cast<double>(now - last) / frequency;
         }

@@ -3,8 +3,10 @@
 // default), mouse and touch as the engine's pointers, audio on the default device, the
 // preferences in the user's data folder, URLs opened with the system's handler, and the frame
 // loop at the display's rate (vsync; without it, paced to the display's refresh rate). The
-// frame time is the measured one, at most kMaxFrameTime. The window closes on its close button
-// or Escape.
+// frame time is the measured one, at most kMaxFrameTime. Every frame runs the world and builds
+// its draw list; a list that would draw what the window shows already is neither drawn nor
+// presented, and the loop sleeps until the next frame is due or an event comes. The window
+// closes on its close button or Escape.
 #include <functional>
 
 #include "platform/host/command_line.hpp"

@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -34,6 +37,7 @@ struct DesktopRun {
     CommandLine options;
     int clicks = 0;
     int frames = 0;
+    Image* image = nullptr;
     float maxDt = 0;
     WindowGeometry seen;
     int backFrames = 0;  // frames whose input held the back key
@@ -62,7 +66,7 @@ struct DesktopRun {
                     Canvas* canvas = Canvas::Create(w);
                     GameObject* b = CreateUiObject(canvas->gameObject(), "button");
                     b->GetComponent<RectTransform>()->SetSizeDelta({200, 200});
-                    b->AddComponent<Image>();
+                    image = b->AddComponent<Image>();
                     b->AddComponent<Button>()->onClick.Add([this] { ++clicks; });
                 });
                 return 0;
@@ -109,6 +113,35 @@ TEST(DesktopApp, EscIsTheGamesBackKeyNotAWayOut) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(run.frames, 5) << "the run went on after Esc";
     EXPECT_EQ(run.backFrames, 1) << "one frame saw the back key";
+}
+
+TEST(DesktopApp, AFrameThatWouldDrawWhatIsShownIsNeitherDrawnNorPresented) {
+    DesktopRun run;
+    run.options.frameLog = run.folder.path() + "/frames.tsv";
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    const int status = run.Run([&](int frame) {
+        if (frame == 3) run.image->color = Color::Rgb(0xff0000);  // a change on screen
+        if (frame == 6) Push(exposed);                            // the window uncovered
+        if (frame == 9) Push(SDL_Event{SDL_QUIT});
+    });
+    ASSERT_EQ(status, 0);
+    std::ifstream log(run.options.frameLog);
+    std::string line;
+    std::getline(log, line);
+    ASSERT_EQ(line, "frame\tms\tcpuMs\tdrawn\tphase");
+    std::string drawn;
+    while (std::getline(log, line)) {
+        std::istringstream cols(line);
+        std::string col;
+        for (int i = 0; i < 4; ++i) std::getline(cols, col, '\t');
+        drawn += col;
+    }
+    // The first frame, the frame of the change and the frame after the exposure are drawn; the
+    // world ran every frame all the same.
+    EXPECT_EQ(drawn, "1001001000");
+    EXPECT_EQ(run.frames, 10);
 }
 
 TEST(DesktopApp, FrameTimesAreClamped) {

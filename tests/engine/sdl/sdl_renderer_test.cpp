@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -136,6 +137,189 @@ TEST_F(SdlRendererTest, AlphaBlendsOverWhatIsBelow) {
             EXPECT_TRUE(PixelIs(*frame, 5, 5, c.want, 3));
         }
     }
+}
+
+// A 2 x 2 texture: white, red / green, blue.
+std::shared_ptr<Texture> Quadrants() {
+    auto tex = Texture::Create(2, 2, "quadrants");
+    const std::uint8_t texels[4][4] = {
+        {255, 255, 255, 255}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (int i = 0; i < 4; ++i) std::copy(texels[i], texels[i] + 4, tex->Pixel(i % 2, i / 2));
+    tex->Touch();
+    return tex;
+}
+
+TEST_F(SdlRendererTest, MirroredQuadsShowTheirTextureMirrored) {
+    struct Case {
+        const char* name;
+        bool mirrorX, mirrorY;
+        bool byPosition;  // the corners swapped on screen (a scale of -1), else in the texture
+    };
+    const Case cases[] = {
+        {"left-right, on screen", true, false, true},
+        {"left-right, in the texture", true, false, false},
+        {"upside down, on screen", false, true, true},
+        {"both, on screen", true, true, true},
+        {"both, in the texture", true, true, false},
+    };
+    const Rgb white{255, 255, 255}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.Clear();
+        float x[2] = {0, 16}, y[2] = {0, 16}, u[2] = {0, 1}, v[2] = {0, 1};
+        if (c.mirrorX) std::swap(c.byPosition ? x[0] : u[0], c.byPosition ? x[1] : u[1]);
+        if (c.mirrorY) std::swap(c.byPosition ? y[0] : v[0], c.byPosition ? y[1] : v[1]);
+        const Color w = Color::White();
+        const DrawVertex corners[4] = {{{x[0], y[0]}, w, {u[0], v[0]}},
+                                       {{x[1], y[0]}, w, {u[1], v[0]}},
+                                       {{x[1], y[1]}, w, {u[1], v[1]}},
+                                       {{x[0], y[1]}, w, {u[0], v[1]}}};
+        list.AddQuad(Quadrants(), corners);
+        auto frame = DrawAndRead();
+        ASSERT_NE(frame, nullptr);
+        const Rgb top[2] = {c.mirrorX ? red : white, c.mirrorX ? white : red};
+        const Rgb bottom[2] = {c.mirrorX ? blue : green, c.mirrorX ? green : blue};
+        EXPECT_TRUE(PixelIs(*frame, 2, 2, c.mirrorY ? bottom[0] : top[0]));
+        EXPECT_TRUE(PixelIs(*frame, 13, 2, c.mirrorY ? bottom[1] : top[1]));
+        EXPECT_TRUE(PixelIs(*frame, 2, 13, c.mirrorY ? top[0] : bottom[0]));
+        EXPECT_TRUE(PixelIs(*frame, 13, 13, c.mirrorY ? top[1] : bottom[1]));
+        EXPECT_EQ(renderer->lastDrawCounts().copies, 1);
+        EXPECT_EQ(renderer->lastDrawCounts().triangles, 0);
+    }
+}
+
+TEST_F(SdlRendererTest, OnlyWhatIsNotAnUprightRectangleIsDrawnAsTriangles) {
+    const Color w = Color::White();
+    const auto tex = SolidTexture(4, 4, Color::Rgb(0xff0000));
+    const auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1},
+                          Color ca = Color::White()) {
+        const DrawVertex corners[4] = {
+            {a, ca, uv0}, {b, w, {uv1.x, uv0.y}}, {c, w, uv1}, {d, w, {uv0.x, uv1.y}}};
+        list.AddQuad(tex, corners);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> add;
+        int copies, triangles;
+    };
+    const Case cases[] = {
+        {"upright",
+         [&] {
+             quad({2, 2}, {14, 2}, {14, 14}, {2, 14});
+         },
+         1, 0},
+        {"part of the texture",
+         [&] {
+             quad({2, 2}, {14, 2}, {14, 14}, {2, 14}, {0.25f, 0}, {0.75f, 1});
+         },
+         1, 0},
+        {"turned a quarter",
+         [&] {
+             quad({14, 2}, {14, 14}, {2, 14}, {2, 2});
+         },
+         0, 2},
+        {"turned 45 degrees",
+         [&] {
+             quad({8, 1}, {15, 8}, {8, 15}, {1, 8});
+         },
+         0, 2},
+        {"corners of two colours",
+         [&] {
+             quad({2, 2}, {14, 2}, {14, 14}, {2, 14}, {0, 0}, {1, 1}, Color::Rgb(0x808080));
+         },
+         0, 2},
+        {"a fraction of a texel",
+         [&] {
+             quad({2, 2}, {14, 2}, {14, 14}, {2, 14}, {0, 0}, {0.6f, 1});
+         },
+         0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.Clear();
+        c.add();
+        auto frame = DrawAndRead();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(renderer->lastDrawCounts().copies, c.copies);
+        EXPECT_EQ(renderer->lastDrawCounts().triangles, c.triangles);
+        // Drawn either way (the two-coloured one a blend of red and grey-red).
+        const std::uint8_t* centre = &frame->rgba[(8u * kSize + 8) * 4];
+        EXPECT_GT(centre[0], 100);
+        EXPECT_EQ(centre[1], 0);
+    }
+}
+
+TEST_F(SdlRendererTest, RectanglesAndTrianglesOfOneCommandKeepTheirOrder) {
+    // One untextured command: a red rectangle, a green triangle over it, a blue rectangle over
+    // both.
+    const DrawVertex red[4] = {{{0, 0}, Color::Rgb(0xff0000), {}},
+                               {{16, 0}, Color::Rgb(0xff0000), {}},
+                               {{16, 16}, Color::Rgb(0xff0000), {}},
+                               {{0, 16}, Color::Rgb(0xff0000), {}}};
+    const DrawVertex green[3] = {{{0, 0}, Color::Rgb(0x00ff00), {}},
+                                 {{16, 0}, Color::Rgb(0x00ff00), {}},
+                                 {{0, 16}, Color::Rgb(0x00ff00), {}}};
+    const DrawVertex blue[4] = {{{4, 4}, Color::Rgb(0x0000ff), {}},
+                                {{8, 4}, Color::Rgb(0x0000ff), {}},
+                                {{8, 8}, Color::Rgb(0x0000ff), {}},
+                                {{4, 8}, Color::Rgb(0x0000ff), {}}};
+    const int tri[3] = {0, 1, 2};
+    list.AddQuad(nullptr, red);
+    list.Add(nullptr, green, 3, tri, 3);
+    list.AddQuad(nullptr, blue);
+    ASSERT_EQ(list.commands.size(), 1u);
+    auto frame = DrawAndRead();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(renderer->lastDrawCounts().fills, 2);
+    EXPECT_EQ(renderer->lastDrawCounts().triangles, 1);
+    EXPECT_TRUE(PixelIs(*frame, 6, 6, {0, 0, 255}));
+    EXPECT_TRUE(PixelIs(*frame, 2, 2, {0, 255, 0}));
+    EXPECT_TRUE(PixelIs(*frame, 15, 15, {255, 0, 0}));
+}
+
+TEST_F(SdlRendererTest, OpaqueTexturesAtFullAlphaAreCopiedWithoutBlending) {
+    const auto opaque = SolidTexture(2, 2, Color::Rgb(0xff0000));
+    struct Case {
+        const char* name;
+        float vertexAlpha;
+        bool translucentTexel;  // one texel made half transparent
+        int unblended;
+    };
+    const Case cases[] = {
+        {"opaque", 1, false, 1},
+        {"opaque, drawn half transparent", 0.5f, false, 0},
+        {"a texel half transparent", 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tex = SolidTexture(2, 2, Color::Rgb(0xff0000));
+        if (c.translucentTexel) {
+            tex->Pixel(1, 1)[3] = 128;
+            tex->Touch();
+        }
+        list.Clear();
+        list.clearColor = Color::White();
+        AddRect(list, {0, 0, 16, 16}, Color{1, 1, 1, c.vertexAlpha}, tex);
+        auto frame = DrawAndRead();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(renderer->lastDrawCounts().unblendedCopies, c.unblended);
+        EXPECT_TRUE(
+            PixelIs(*frame, 2, 2, c.vertexAlpha < 1 ? Rgb{255, 128, 128} : Rgb{255, 0, 0}, 3));
+        if (c.translucentTexel) {
+            EXPECT_TRUE(PixelIs(*frame, 13, 13, {255, 128, 128}, 3));
+        }
+    }
+    // A texture that turns translucent is blended from its next upload on.
+    list.Clear();
+    list.clearColor = Color::White();
+    AddRect(list, {0, 0, 16, 16}, Color::White(), opaque);
+    DrawAndRead();
+    EXPECT_EQ(renderer->lastDrawCounts().unblendedCopies, 1);
+    opaque->Clear(Color{1, 0, 0, 0.5f});
+    auto frame = DrawAndRead();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(renderer->lastDrawCounts().unblendedCopies, 0);
+    EXPECT_TRUE(PixelIs(*frame, 8, 8, {255, 128, 128}, 3));
 }
 
 TEST_F(SdlRendererTest, ClipRectLimitsOnlyItsOwnCommand) {
