@@ -54,15 +54,21 @@ void Canvas::SetScreenSize(int width, int height) {
     Layout();
 }
 
+void Canvas::SetBottomInset(float pixels) {
+    bottomInset_ = std::clamp(pixels, 0.f, static_cast<float>(screenHeight_));
+    Layout();
+}
+
 void Canvas::Layout() {
     RectTransform& rt = rectTransform();
     rt.SetAnchors({0, 0}, {0, 0});
     rt.SetPivot({0.5f, 0.5f});
     rt.SetSizeDelta(kReferenceResolution);
     const float w = static_cast<float>(screenWidth_);
-    const float h = static_cast<float>(screenHeight_);
+    bottomInset_ = std::clamp(bottomInset_, 0.f, static_cast<float>(screenHeight_));
+    const float h = static_cast<float>(screenHeight_) - bottomInset_;
     scaleFactor_ = std::min(w / kReferenceResolution.x, h / kReferenceResolution.y);
-    transform().SetLocalPosition({w / 2, h / 2, 0});
+    transform().SetLocalPosition({w / 2, bottomInset_ + h / 2, 0});
     transform().SetLocalRotation(0);
     transform().SetLocalScale({scaleFactor_, scaleFactor_, 1});
 }

@@ -7,6 +7,10 @@
 // carries that scale and the window centre, so UI world space is screen space: window pixels
 // with the origin at the bottom-left and y up. A RectTransform's world position is its screen
 // position.
+//
+// A bottom inset (window pixels) keeps a strip along the window's bottom edge for something the
+// canvas must not lie under, a banner ad: the reference rectangle is then fitted and centred in
+// the window above the strip.
 #include <string>
 #include <vector>
 
@@ -34,6 +38,10 @@ class Canvas : public Component {
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     float scaleFactor() const { return scaleFactor_; }
+    // The strip kept free along the window's bottom edge, in window pixels (0 to the window's
+    // height). Lays the canvas out for it.
+    void SetBottomInset(float pixels);
+    float bottomInset() const { return bottomInset_; }
     RectTransform& rectTransform() const;
 
     // Screen space (y up) to window pixels (y down) and back.
@@ -53,6 +61,7 @@ class Canvas : public Component {
     int screenWidth_ = static_cast<int>(kReferenceResolution.x);
     int screenHeight_ = static_cast<int>(kReferenceResolution.y);
     float scaleFactor_ = 1;
+    float bottomInset_ = 0;
 };
 
 }  // namespace qw

@@ -187,8 +187,8 @@ void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& ou
             break;
         case Image::Type::Tiled: {
             const Vec2 tile = image.tileSize.x > 0 && image.tileSize.y > 0 ? image.tileSize
-                              : textured ? sprite->size()
-                                         : Vec2{0, 0};
+                              : textured                                   ? sprite->size()
+                                                                           : Vec2{0, 0};
             if (tile.x <= 0 || tile.y <= 0) {
                 out.AddQuad(r, uv);
             } else {

@@ -1,9 +1,10 @@
 #pragma once
-// WindowFill: stretches its object's rectangle over the whole window, past the canvas's
-// letterbox bars on every side, whatever the window's shape. For what must reach the window's
-// edges (a background, a dimming veil) while everything else keeps the canvas's layout. It
-// refits on showing and on every late update, so a window that changes size is followed on the
-// next frame; a parent that is turned is not supported (the canvas and its fillings never are).
+// WindowFill: stretches its object's rectangle over the whole window (a pixel beyond each edge),
+// past the canvas's letterbox bars on every side, whatever the window's shape. For what must reach
+// the window's edges (a background, a dimming veil) while everything else keeps the canvas's
+// layout. It refits on showing and on every late update, so a window that changes size is followed
+// on the next frame; a parent that is turned is not supported (the canvas and its fillings never
+// are).
 #include "engine/core/component.hpp"
 
 namespace qw {

@@ -142,7 +142,9 @@ sdk::HouseAdView FullScreen(GameObject& parent) {
 
 sdk::HouseBannerView Banner(GameObject& parent) {
     sdk::HouseBannerView v;
-    v.root = PlacedBox(parent, "houseBanner", {0.5f, 0}, {0, 0}, kBannerSize);
+    // Placed from the window's own edge, not the canvas's: the strip below the screens.
+    v.root = PlacedBox(*WindowFilling(parent, "bannerArea"), "houseBanner", {0.5f, 0}, {0, 0},
+                       kBannerSize);
     v.root->SetActive(false);
     AddImage(*v.root, "ui/panel_inner", Image::Type::Sliced);
     GameObject* picture = PlacedBox(*v.root, "picture", {0, 0.5f}, {24, 0}, {210, 140});

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/automation/automation_context.hpp"
@@ -14,6 +15,7 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/ads/ad_automation.hpp"
+#include "game/ads/banner_room.hpp"
 #include "game/app/economy_automation.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/app/level_dump.hpp"
@@ -288,7 +290,14 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
     registry.AddDumpField("screens", ShownScreens);
     registry.AddDumpField("hudCover", [] {
         const UIGamePanel* screen = UIManager::Get<UIGamePanel>();
-        return HudCoverJson(screen ? ShownHudCover(*screen, LiveLevel()) : HudCover{});
+        if (!screen) return HudCoverJson({});
+        // A banner ad at the bottom edge lies over whatever it reaches.
+        std::vector<Rect> banner;
+        const GameObject* adLayer = screen->world().Find("AdLayer");
+        if (const auto* layer = adLayer ? adLayer->GetComponent<sdk::HouseAdLayer>() : nullptr)
+            if (const std::optional<Rect> shown = ShownBottomBanner(*layer))
+                banner.push_back(*shown);
+        return HudCoverJson(ShownHudCover(*screen, LiveLevel(), banner));
     });
     registry.AddDumpField("phase", Phase);
     registry.AddDumpField("play", [] {

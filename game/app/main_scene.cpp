@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "game/ads/ad_scene.hpp"
+#include "game/ads/banner_room.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/content/book_info.hpp"
 #include "game/content/book_outline.hpp"
@@ -20,6 +21,7 @@
 #include "game/screens/screen_registry.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "game/widgets/widgets.hpp"
+#include "sdk/ads/house/house_ad_layer.hpp"
 
 namespace qw::game {
 namespace {
@@ -91,7 +93,9 @@ void BuildMainScene(World& world) {
     }
     mgrObj->SetActive(true);
 
-    BuildAdLayer(world, *ads);
+    sdk::HouseAdLayer* houseAds = BuildAdLayer(world, *ads);
+    // A house banner at the bottom edge takes its strip from the screens, never covering them.
+    canvas->gameObject().AddComponent<BannerRoom>()->layer = Handle<sdk::HouseAdLayer>(houseAds);
 }
 
 }  // namespace qw::game

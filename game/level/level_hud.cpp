@@ -22,7 +22,6 @@ namespace qw::game {
 
 namespace {
 
-
 std::shared_ptr<const AnimationClip> HintTipClip() {
     // A wiggle of the button every 1.6 s, the glow breathing and turning behind it.
     return AnimationClipBuilder("tip")

@@ -1,8 +1,9 @@
 #include "platform/headless/headless_session.hpp"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,7 +72,10 @@ World& HeadlessSession::world() {
 }
 
 ReferenceMapping HeadlessSession::mapping() const {
-    return {host_.screenWidth(), host_.screenHeight()};
+    // Reference points are read off the first canvas, the one the game lays its screens on.
+    const std::vector<Canvas*> canvases = Canvas::FindAll(host_.world());
+    return {host_.screenWidth(), host_.screenHeight(),
+            canvases.empty() ? 0.f : canvases.front()->bottomInset()};
 }
 
 void HeadlessSession::Feed() {
@@ -332,6 +336,7 @@ std::string HeadlessSession::ExpectWindowCovered() {
     const std::shared_ptr<Texture> frame = host_.renderer()->ReadPixels();
     if (!frame) return "cannot read the window's pixels";
     int undrawn = 0, firstX = -1, firstY = -1;
+    int x0 = frame->width, y0 = frame->height, x1 = -1, y1 = -1;
     for (int y = 0; y < frame->height; ++y) {
         for (int x = 0; x < frame->width; ++x) {
             const std::size_t i = (static_cast<std::size_t>(y) * frame->width + x) * 4;
@@ -341,13 +346,19 @@ std::string HeadlessSession::ExpectWindowCovered() {
                 firstX = x;
                 firstY = y;
             }
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
         }
     }
     host_.Render();
     if (undrawn == 0) return {};
     return std::to_string(undrawn) + " pixels of the " + std::to_string(frame->width) + "x" +
            std::to_string(frame->height) + " window show nothing drawn, the first at (" +
-           std::to_string(firstX) + ", " + std::to_string(firstY) + ")";
+           std::to_string(firstX) + ", " + std::to_string(firstY) + "), all within (" +
+           std::to_string(x0) + ", " + std::to_string(y0) + ")-(" + std::to_string(x1) + ", " +
+           std::to_string(y1) + ")";
 }
 
 }  // namespace qw

@@ -195,7 +195,11 @@
     packages: null,
   };
   Module.print = function(text) { console.log(text); };
-  Module.printErr = function(text) { console.error(text); };
+  // The engine's log writes its information lines to stderr too, marked "[info]": no errors.
+  Module.printErr = function(text) {
+    if (text.startsWith('[info] ')) console.log(text);
+    else console.error(text);
+  };
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function() {
     addRunDependency('qw-start');

@@ -453,7 +453,7 @@ TEST(HeadlessSession, ExpectWindowCoveredNamesTheBareBandOfTheWindow) {
     ASSERT_EQ(s.Run("frames 1"), "");
     EXPECT_EQ(s.Run("expect-window-covered"),
               "test.txt:1: 57600 pixels of the 600x960 window show nothing drawn, the first at "
-              "(0, 0)");
+              "(0, 0), all within (0, 0)-(599, 959)");
     // Drawn past the bars on both sides: covered.
     box->GetComponent<RectTransform>()->SetAnchoredPosition({-60, 0});
     box->GetComponent<RectTransform>()->SetSizeDelta({1200, 1920});
@@ -463,8 +463,7 @@ TEST(HeadlessSession, ExpectWindowCoveredNamesTheBareBandOfTheWindow) {
     EXPECT_NE(s.Run("expect-window-covered"), "");
 
     test::HeadlessFixture none(100, 100, false);
-    EXPECT_EQ(none.Run("expect-window-covered"),
-              "test.txt:1: no renderer to draw the window with");
+    EXPECT_EQ(none.Run("expect-window-covered"), "test.txt:1: no renderer to draw the window with");
 }
 
 }  // namespace

@@ -71,12 +71,13 @@ HudCover InLevelHudCover() {
                            kPictureARect, kPictureBRect, kPictureSize);
 }
 
-HudCover ShownHudCover(const UIGamePanel& screen, const Level* level) {
+HudCover ShownHudCover(const UIGamePanel& screen, const Level* level,
+                       const std::vector<Rect>& alsoCovering) {
     if (!level || !level->areaA || !level->areaB) return {};
     const auto* a = level->areaA->GetComponent<RectTransform>();
     const auto* b = level->areaB->GetComponent<RectTransform>();
     if (!a || !b || !screen.gameObject().activeInHierarchy()) return {};
-    std::vector<Rect> covering;
+    std::vector<Rect> covering = alsoCovering;
     for (const Button* button : screen.gameObject().GetComponentsInChildren<Button>()) {
         const auto* rt = button->GetComponent<RectTransform>();
         if (rt && button->gameObject().activeInHierarchy())

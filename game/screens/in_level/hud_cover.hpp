@@ -35,8 +35,10 @@ HudCover CoverOnPictures(const std::vector<Rect>& covering, const Rect& pictureA
 HudCover InLevelHudCover();
 
 // What the screen's shown controls cover now of the level's two pictures, from the objects on
-// the screen (a turning button counts by its upright rectangle). Empty without a level.
-HudCover ShownHudCover(const UIGamePanel& screen, const Level* level);
+// the screen (a turning button counts by its upright rectangle), and what else lies over them
+// (alsoCovering: window rectangles, a banner ad). Empty without a level.
+HudCover ShownHudCover(const UIGamePanel& screen, const Level* level,
+                       const std::vector<Rect>& alsoCovering = {});
 
 // {"A": [[x, y, w, h], ...], "B": [...]}; with the picture size first for the published file.
 std::string HudCoverJson(const HudCover& cover);

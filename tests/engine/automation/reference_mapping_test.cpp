@@ -16,22 +16,36 @@ struct Window {
 constexpr Window kWindows[] = {{1080, 1920}, {540, 960},   {1000, 1000},
                                {400, 1200},  {1920, 1080}, {333, 777}};
 
-TEST(ReferenceMapping, LandsWhereTheCanvasDrawsTheSamePoint) {
+TEST(ReferenceMapping, LandsWhereTheCanvasDrawsTheSamePointAboveAnyBottomInset) {
     World world;
     Canvas* canvas = Canvas::Create(world);
     const Vec2 points[] = {{0, 0}, {1080, 1920}, {540, 960}, {100, 1800}, {1000, 37}};
     for (const Window& win : kWindows) {
-        canvas->SetScreenSize(win.w, win.h);
-        const ReferenceMapping m{win.w, win.h};
-        for (Vec2 p : points) {
-            // The canvas's local space is the reference rectangle centred on its origin, y up.
-            const Vec3 local{p.x - 540, 960 - p.y, 0};
-            const Vec3 drawn = canvas->transform().TransformPoint(local);
-            const Vec2 mapped = m.ReferenceToScreen(p);
-            EXPECT_NEAR(mapped.x, drawn.x, 1e-3f) << win.w << "x" << win.h;
-            EXPECT_NEAR(mapped.y, drawn.y, 1e-3f) << win.w << "x" << win.h;
+        for (const float inset : {0.f, 85.f, static_cast<float>(win.h) / 3}) {
+            canvas->SetScreenSize(win.w, win.h);
+            canvas->SetBottomInset(inset);
+            const ReferenceMapping m{win.w, win.h, inset};
+            for (Vec2 p : points) {
+                // The canvas's local space is the reference rectangle centred on its origin, y up.
+                const Vec3 local{p.x - 540, 960 - p.y, 0};
+                const Vec3 drawn = canvas->transform().TransformPoint(local);
+                const Vec2 mapped = m.ReferenceToScreen(p);
+                EXPECT_NEAR(mapped.x, drawn.x, 1e-3f) << win.w << "x" << win.h << " " << inset;
+                EXPECT_NEAR(mapped.y, drawn.y, 1e-3f) << win.w << "x" << win.h << " " << inset;
+            }
+            // Nothing of the canvas lies in the strip, and it fills the rest along one axis.
+            const Rect r = m.CanvasOnScreen();
+            EXPECT_GE(r.y, inset - 1e-3f);
+            EXPECT_TRUE(std::abs(r.w - static_cast<float>(win.w)) < 1e-3f ||
+                        std::abs(r.y + r.h - static_cast<float>(win.h)) < 1e-3f)
+                << win.w << "x" << win.h << " " << inset;
         }
     }
+    // An inset beyond the window is the window's height; the canvas then has no room at all.
+    canvas->SetScreenSize(540, 960);
+    canvas->SetBottomInset(5000);
+    EXPECT_EQ(canvas->bottomInset(), 960);
+    EXPECT_EQ(canvas->scaleFactor(), 0);
 }
 
 TEST(ReferenceMapping, RoundTripsAndLeavesTheBarsOutsideTheCanvas) {

@@ -17,11 +17,12 @@ Rect WorldRect(const GameObject& obj) {
 }
 
 void ExpectWindow(const GameObject& obj, int w, int h, const char* what) {
+    // A pixel beyond each edge of the window.
     const Rect r = WorldRect(obj);
-    EXPECT_NEAR(r.x, 0, 0.01) << what;
-    EXPECT_NEAR(r.y, 0, 0.01) << what;
-    EXPECT_NEAR(r.w, w, 0.01) << what;
-    EXPECT_NEAR(r.h, h, 0.01) << what;
+    EXPECT_NEAR(r.x, -1, 0.01) << what;
+    EXPECT_NEAR(r.y, -1, 0.01) << what;
+    EXPECT_NEAR(r.w, w + 2, 0.01) << what;
+    EXPECT_NEAR(r.h, h + 2, 0.01) << what;
 }
 
 TEST(WindowFill, ReachesEveryEdgeOfAnyWindowAndFollowsAResize) {
@@ -29,8 +30,10 @@ TEST(WindowFill, ReachesEveryEdgeOfAnyWindowAndFollowsAResize) {
         const char* name;
         int w, h;
     } cases[] = {
-        {"the reference shape", 540, 960}, {"wider: bars left and right", 600, 960},
-        {"a tall phone: bars above and below", 540, 1170}, {"sideways", 960, 540},
+        {"the reference shape", 540, 960},
+        {"wider: bars left and right", 600, 960},
+        {"a tall phone: bars above and below", 540, 1170},
+        {"sideways", 960, 540},
         {"20:9 at full size", 1080, 2400},
     };
     test::UiScene s(540, 960);
