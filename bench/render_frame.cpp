@@ -1,216 +1,271 @@
-// Drawing one full 1080 x 1920 frame on the headless (software) renderer: two 1040 x 780
-// pictures, 100 sprites and 20 text labels. The engine's way (the UI built into a draw list,
-// drawn by SdlRenderer) beside a bare SDL program drawing the same textures with
-// SDL_RenderCopy, and the ratio of the two.
+// Drawing the game's real frames on the headless (software) renderer: the draw lists of a level
+// in play (a find's star flight on its way), the clouds over the comic, the comic, and the level
+// won, each at 540 x 960 and 1080 x 1920, taken from the game played headless. Each is drawn
+// by the engine (SdlRenderer::Draw of the list) and, in the same iteration, by a bare SDL
+// program that was handed the same textures and rectangles: it uploaded them once, draws each
+// upright rectangle with SDL_RenderCopyEx (mirrored ones with a flip), copies opaque textures
+// without blending, and sends only what is not an upright rectangle to SDL_RenderGeometry.
+// Reported per frame kind and size: p50, p99 and the worst of both, and engine over bare at
+// the median.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/world.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/upright_quad.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
-#include "engine/sdl/ttf_text_rasterizer.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "engine/ui/text.hpp"
-#include "engine/ui/ui_renderer.hpp"
+#include "platform/headless/headless_session.hpp"
+#include "platform/headless/script.hpp"
+#include "platform/headless/script_runner.hpp"
 #include "platform/host/engine_host.hpp"
+#include "platform/host/scratch_folder.hpp"
+#include "platform/main/install_game.hpp"
 
 namespace {
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
-constexpr int kSprites = 100;
-constexpr int kLabels = 20;
-constexpr int kFontSize = 40;
+// The first run played to each frame kind; the draw list is taken after the script's lines.
+struct Stage {
+    const char* frame;
+    const char* script;
+};
+constexpr Stage kStages[] = {
+    {"clouds", "seconds 2.4"},
+    {"comic", "seconds 4"},
+    {"play", "seconds 8\ntap-difference 1 B\nseconds 0.3"},
+    {"complete",
+     "seconds 1.2\ntap-difference 2 B\nseconds 1\ntap-difference 3 B\nseconds 1\n"
+     "tap-difference 4 B\nseconds 1\ntap-difference 5 B\nseconds 7\nclick AdLayer/houseAd/close\n"
+     "seconds 4"},
+};
 
-std::shared_ptr<qw::Texture> Pattern(int w, int h, unsigned seed) {
-    auto tex = qw::Texture::Create(w, h, "pattern" + std::to_string(seed));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = tex->Pixel(x, y);
-            p[0] = static_cast<std::uint8_t>((x * 7 + seed * 40) & 0xff);
-            p[1] = static_cast<std::uint8_t>((y * 5 + seed * 90) & 0xff);
-            p[2] = static_cast<std::uint8_t>(((x ^ y) + seed) & 0xff);
-            p[3] = 255;
-        }
-    tex->Touch();
-    return tex;
+// The game played headless at one size, its draw list kept at each stage (with the textures
+// it names, which stay alive with it).
+std::map<std::string, qw::DrawList> CaptureFrames(int width, int height) {
+    qw::LogCapture quiet;
+    qw::ScratchFolder folder("qw-bench-render-");
+    qw::HostOptions options;
+    options.headless = true;
+    options.dataDir = folder.path();
+    qw::EngineHost host(options);
+    host.SetScreenSize(width, height);
+    qw::HeadlessSession session(host, 1.f / 60.f);
+    std::map<std::string, qw::DrawList> frames;
+    if (!host.Start([](qw::EngineHost& h) { return qw::game::InstallGame(h.world()); }))
+        return frames;
+    for (const Stage& stage : kStages) {
+        const qw::Script script = qw::ParseScript(stage.script, stage.frame, &host.automation());
+        qw::ScriptRunner runner(session, [](const std::string&) {});
+        if (!script.ok() || !runner.Run(script).empty()) return frames;
+        host.BuildDrawList();
+        frames[stage.frame] = host.drawList();
+    }
+    return frames;
 }
 
-// What both programs draw, in window pixels (top-left origin).
-struct Item {
-    std::shared_ptr<qw::Texture> texture;
-    SDL_Rect rect;
-};
+const qw::DrawList* Frame(const std::string& name, int width, int height) {
+    static std::map<std::pair<int, int>, std::map<std::string, qw::DrawList>> cache;
+    auto& frames = cache[{width, height}];
+    if (frames.empty()) frames = CaptureFrames(width, height);
+    const auto it = frames.find(name);
+    return it == frames.end() ? nullptr : &it->second;
+}
 
-struct Content {
-    std::shared_ptr<qw::Texture> pictureA = Pattern(1040, 780, 1);
-    std::shared_ptr<qw::Texture> pictureB = Pattern(1040, 780, 2);
-    std::vector<std::shared_ptr<qw::Texture>> spriteTextures = {Pattern(64, 64, 3),
-                                                                Pattern(64, 64, 4)};
-    std::vector<Item> pictures;
-    std::vector<Item> sprites;
-    std::vector<std::string> labels;
-    std::vector<SDL_Rect> labelRects;
+bool Opaque(const qw::Texture& t) {
+    for (std::size_t i = 3; i < t.rgba.size(); i += 4)
+        if (t.rgba[i] != 255) return false;
+    return true;
+}
 
-    Content() {
-        pictures = {{pictureA, {20, 80, 1040, 780}}, {pictureB, {20, 900, 1040, 780}}};
-        for (int i = 0; i < kSprites; ++i) {
-            const int x = 30 + (i % 10) * 104;
-            const int y = 120 + (i / 10) * 170;
-            sprites.push_back({spriteTextures[static_cast<std::size_t>(i % 2)], {x, y, 64, 64}});
-        }
-        for (int i = 0; i < kLabels; ++i) {
-            labels.push_back("Label " + std::to_string(i) + ": the quick brown fox");
-            labelRects.push_back({40, 1700 + (i % 4) * 50, 1000, 50});
-        }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+// A bare SDL program drawing what the list shows, everything worked out once beforehand.
+class BareProgram {
+  public:
+    BareProgram(const qw::DrawList& list, int width, int height)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XBGR8888)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)) {
+        for (const qw::DrawCommand& cmd : list.commands) Plan(cmd);
     }
-};
-
-// The engine's scene of the same content.
-struct EngineScene {
-    qw::Resources resources{qw::EngineHost::BuildAssetRoots()};
-    qw::TtfTextRasterizer text{resources};
-    qw::World world;
-    qw::UiRenderer ui;
-    qw::DrawList list;
-    std::unique_ptr<qw::SdlRenderer> renderer = qw::SdlRenderer::CreateHeadless(kWidth, kHeight);
-
-    explicit EngineScene(const Content& c) {
-        world.SetService<qw::TextRasterizer>(&text);
-        qw::Canvas* canvas = qw::Canvas::Create(world);
-        canvas->SetScreenSize(kWidth, kHeight);
-        const auto place = [&](const std::string& name, const SDL_Rect& r) {
-            qw::GameObject* obj = qw::CreateUiObject(canvas->gameObject(), name);
-            auto* rt = obj->GetComponent<qw::RectTransform>();
-            rt->SetAnchors({0, 1}, {0, 1});
-            rt->SetPivot({0, 1});
-            rt->SetSizeDelta({static_cast<float>(r.w), static_cast<float>(r.h)});
-            rt->SetAnchoredPosition({static_cast<float>(r.x), -static_cast<float>(r.y)});
-            return obj;
-        };
-        const auto image = [&](const Item& item, const std::string& name) {
-            place(name, item.rect)->AddComponent<qw::Image>()->sprite =
-                qw::Sprite::FromTexture(item.texture, name);
-        };
-        for (const Item& p : c.pictures) image(p, "picture");
-        for (const Item& s : c.sprites) image(s, "sprite");
-        for (std::size_t i = 0; i < c.labels.size(); ++i) {
-            auto* t = place("label", c.labelRects[i])->AddComponent<qw::Text>();
-            t->text = c.labels[i];
-            t->fontSize = kFontSize;
-        }
-        Frame();  // texts rasterized and textures uploaded once
+    ~BareProgram() {
+        for (auto& [texture, sdl] : textures_) SDL_DestroyTexture(sdl);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
     }
+    BareProgram(const BareProgram&) = delete;
+    BareProgram& operator=(const BareProgram&) = delete;
 
     void Frame() {
-        ui.Build(world, list);
-        renderer->Draw(list);
-    }
-};
-
-// A bare SDL program: the same textures uploaded once, drawn with SDL_RenderCopy.
-struct BareScene {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    std::vector<std::pair<SDL_Texture*, SDL_Rect>> draws;
-    std::vector<SDL_Texture*> owned;
-
-    BareScene(const Content& c, qw::TextRasterizer& text) {
-        const auto upload = [&](const qw::Texture& t) {
-            SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                                 SDL_TEXTUREACCESS_STATIC, t.width, t.height);
-            SDL_UpdateTexture(tex, nullptr, t.rgba.data(), t.width * 4);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            owned.push_back(tex);
-            return tex;
-        };
-        SDL_Texture* a = upload(*c.pictureA);
-        SDL_Texture* b = upload(*c.pictureB);
-        draws.push_back({a, c.pictures[0].rect});
-        draws.push_back({b, c.pictures[1].rect});
-        std::vector<SDL_Texture*> spriteTex;
-        for (const auto& t : c.spriteTextures) spriteTex.push_back(upload(*t));
-        for (std::size_t i = 0; i < c.sprites.size(); ++i)
-            draws.push_back({spriteTex[i % 2], c.sprites[i].rect});
-        for (std::size_t i = 0; i < c.labels.size(); ++i) {
-            qw::TextRequest req;
-            req.text = c.labels[i];
-            req.size = kFontSize;
-            const auto glyphs = text.Rasterize(req);
-            SDL_Rect r = c.labelRects[i];
-            r.w = glyphs->width;
-            r.h = glyphs->height;
-            draws.push_back({upload(*glyphs), r});
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        for (const Op& op : ops_) {
+            SDL_RenderSetClipRect(renderer_, op.clipped ? &op.clip : nullptr);
+            if (op.kind == Op::Copy) {
+                SDL_SetTextureColorMod(op.texture, op.r, op.g, op.b);
+                SDL_SetTextureAlphaMod(op.texture, op.a);
+                SDL_SetTextureBlendMode(op.texture, op.blend);
+                SDL_RenderCopyExF(renderer_, op.texture, &op.src, &op.dst, 0, nullptr, op.flip);
+            } else if (op.kind == Op::Fill) {
+                SDL_SetRenderDrawBlendMode(renderer_, op.blend);
+                SDL_SetRenderDrawColor(renderer_, op.r, op.g, op.b, op.a);
+                SDL_RenderFillRectF(renderer_, &op.dst);
+            } else {
+                if (op.texture) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(renderer_, op.texture, op.vertices.data(),
+                                   static_cast<int>(op.vertices.size()), nullptr, 0);
+            }
         }
+        SDL_RenderFlush(renderer_);
     }
-    ~BareScene() {
-        for (SDL_Texture* t : owned) SDL_DestroyTexture(t);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    BareScene(const BareScene&) = delete;
-    BareScene& operator=(const BareScene&) = delete;
 
-    void Frame() {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const auto& [tex, rect] : draws) SDL_RenderCopy(renderer, tex, nullptr, &rect);
-        SDL_RenderFlush(renderer);
+  private:
+    struct Op {
+        enum Kind { Copy, Fill, Triangles } kind = Copy;
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        bool clipped = false;
+        SDL_Rect clip{};
+        std::vector<SDL_Vertex> vertices;
+    };
+
+    SDL_Texture* Upload(const std::shared_ptr<qw::Texture>& t, bool& opaque) {
+        opaque = Opaque(*t);
+        auto it = textures_.find(t.get());
+        if (it != textures_.end()) return it->second;
+        SDL_Texture* sdl =
+            SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_RGBA32,
+                              SDL_TEXTUREACCESS_STATIC, t->width, t->height);
+        SDL_UpdateTexture(sdl, nullptr, t->rgba.data(), t->width * 4);
+        SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+        textures_[t.get()] = sdl;
+        return sdl;
     }
+
+    void Plan(const qw::DrawCommand& cmd) {
+        bool opaque = false;
+        SDL_Texture* texture = cmd.texture ? Upload(cmd.texture, opaque) : nullptr;
+        const int tw = cmd.texture ? cmd.texture->width : 0;
+        const int th = cmd.texture ? cmd.texture->height : 0;
+        Op base;
+        base.texture = texture;
+        if (cmd.clip) {
+            base.clipped = true;
+            const int x0 = static_cast<int>(std::floor(cmd.clipRect.x));
+            const int y0 = static_cast<int>(std::floor(cmd.clipRect.y));
+            base.clip = {x0, y0, static_cast<int>(std::ceil(cmd.clipRect.x + cmd.clipRect.w)) - x0,
+                         static_cast<int>(std::ceil(cmd.clipRect.y + cmd.clipRect.h)) - y0};
+        }
+        Op triangles = base;
+        triangles.kind = Op::Triangles;
+        const auto flushTriangles = [&] {
+            if (triangles.vertices.empty()) return;
+            ops_.push_back(triangles);
+            triangles.vertices.clear();
+        };
+        qw::UprightQuad q;
+        for (std::size_t i = 0; i + 2 < cmd.indices.size();) {
+            if (qw::FindUprightQuad(cmd, i, tw, th, q)) {
+                flushTriangles();
+                Op op = base;
+                op.kind = texture ? Op::Copy : Op::Fill;
+                op.dst = {q.dst.x, q.dst.y, q.dst.w, q.dst.h};
+                op.src = {q.srcX, q.srcY, q.srcW, q.srcH};
+                op.flip = static_cast<SDL_RendererFlip>((q.mirrorX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                        (q.mirrorY ? SDL_FLIP_VERTICAL : 0));
+                op.r = Byte(q.color.r);
+                op.g = Byte(q.color.g);
+                op.b = Byte(q.color.b);
+                op.a = Byte(q.color.a);
+                op.blend = (texture ? opaque : true) && op.a == 255 ? SDL_BLENDMODE_NONE
+                                                                    : SDL_BLENDMODE_BLEND;
+                ops_.push_back(op);
+                i += 6;
+                continue;
+            }
+            for (std::size_t k = 0; k < 3; ++k) {
+                const qw::DrawVertex& v =
+                    cmd.vertices[static_cast<std::size_t>(cmd.indices[i + k])];
+                triangles.vertices.push_back(
+                    {{v.pos.x, v.pos.y},
+                     {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                     {v.uv.x, v.uv.y}});
+            }
+            i += 3;
+        }
+        flushTriangles();
+    }
+
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    std::map<const qw::Texture*, SDL_Texture*> textures_;
+    std::vector<Op> ops_;
 };
 
-struct Bench {
-    qw::LogCapture quiet;  // the stand-in font, when the build has none, is reported
-    Content content;
-    EngineScene engine{content};
-    BareScene bare{content, engine.text};
-};
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1,
+                      static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5))];
+}
 
-void BM_RenderFrame_Engine(benchmark::State& state) {
-    Bench b;
-    for (auto _ : state) {
-        b.engine.Frame();
-        benchmark::DoNotOptimize(b.engine.list.commands.data());
+void BM_RenderFrame(benchmark::State& state, const char* frame, int width, int height) {
+    const qw::DrawList* list = Frame(frame, width, height);
+    if (!list || list->commands.empty()) {
+        state.SkipWithError("the frame could not be played to (is the book generated?)");
+        return;
     }
-    state.counters["draw_commands"] = static_cast<double>(b.engine.list.commands.size());
-}
-BENCHMARK(BM_RenderFrame_Engine)->Unit(benchmark::kMillisecond);
-
-void BM_RenderFrame_BareSdl(benchmark::State& state) {
-    Bench b;
-    for (auto _ : state) b.bare.Frame();
-}
-BENCHMARK(BM_RenderFrame_BareSdl)->Unit(benchmark::kMillisecond);
-
-// Both, frame about frame, so the ratio compares like with like.
-void BM_RenderFrame_Ratio(benchmark::State& state) {
-    Bench b;
+    qw::LogCapture quiet;
+    auto engine = qw::SdlRenderer::CreateHeadless(width, height);
+    BareProgram bare(*list, width, height);
+    engine->Draw(*list);  // textures uploaded once, like the bare program's
+    bare.Frame();
     using Clock = std::chrono::steady_clock;
-    double engineSeconds = 0, bareSeconds = 0;
+    std::vector<double> engineMs, bareMs;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        b.engine.Frame();
+        engine->Draw(*list);
         const auto t1 = Clock::now();
-        b.bare.Frame();
+        bare.Frame();
         const auto t2 = Clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        engineMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        bareMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineSeconds / n * 1e3;
-    state.counters["bare_sdl_ms"] = bareSeconds / n * 1e3;
-    state.counters["engine_over_bare"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+    const double engineP50 = Quantile(engineMs, 0.5), bareP50 = Quantile(bareMs, 0.5);
+    state.counters["engine_p50_ms"] = engineP50;
+    state.counters["engine_p99_ms"] = Quantile(engineMs, 0.99);
+    state.counters["engine_max_ms"] = Quantile(engineMs, 1);
+    state.counters["bare_p50_ms"] = bareP50;
+    state.counters["bare_p99_ms"] = Quantile(bareMs, 0.99);
+    state.counters["bare_max_ms"] = Quantile(bareMs, 1);
+    state.counters["engine_over_bare"] = bareP50 > 0 ? engineP50 / bareP50 : 0;
+    const qw::SdlRenderer::DrawCounts& c = engine->lastDrawCounts();
+    state.counters["copies"] = c.copies;
+    state.counters["triangles"] = c.triangles;
 }
-BENCHMARK(BM_RenderFrame_Ratio)->Unit(benchmark::kMillisecond);
+
+#define QW_RENDER_FRAME(frame)                                               \
+    BENCHMARK_CAPTURE(BM_RenderFrame, frame##_540x960, #frame, 540, 960)     \
+        ->Unit(benchmark::kMillisecond);                                     \
+    BENCHMARK_CAPTURE(BM_RenderFrame, frame##_1080x1920, #frame, 1080, 1920) \
+        ->Unit(benchmark::kMillisecond)
+
+QW_RENDER_FRAME(play);
+QW_RENDER_FRAME(clouds);
+QW_RENDER_FRAME(comic);
+QW_RENDER_FRAME(complete);
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/png_writer.hpp"
+#include "engine/render/upright_quad.hpp"
 
 namespace qw {
 namespace {
@@ -38,67 +39,6 @@ bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
     return true;
 }
 
-// A whole texel coordinate for a texture coordinate, when it lands on one (within a
-// thousandth of a texel); a copy of a texel rectangle then draws what the triangles would.
-bool WholeTexel(float uv, int size, int& out) {
-    const float texel = uv * static_cast<float>(size);
-    const float whole = std::round(texel);
-    if (std::fabs(texel - whole) > 1e-3f) return false;
-    out = static_cast<int>(whole);
-    return true;
-}
-
-bool SameColor(const Color& a, const Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
-// An upright rectangle of a draw command, drawable as one copy of a texel rectangle (or a
-// filled rectangle without a texture), mirrored along either axis.
-struct UprightQuad {
-    SDL_FRect dst{};
-    SDL_Rect src{};
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    Color color;
-};
-
-// Whether the six indices at i are two triangles (a, b, c) (a, c, d) over an upright
-// rectangle whose texture coordinates are upright too and whose corners share one colour:
-// the quads the UI makes (corners top-left, top-right, bottom-right, bottom-left, any of them
-// mirrored). Rotated, sheared and unevenly coloured quads are left to the triangles.
-bool FindUprightQuad(const DrawCommand& cmd, std::size_t i, int texW, int texH, UprightQuad& q) {
-    const std::vector<int>& idx = cmd.indices;
-    if (i + 6 > idx.size() || idx[i + 3] != idx[i] || idx[i + 4] != idx[i + 2]) return false;
-    const DrawVertex& a = cmd.vertices[static_cast<std::size_t>(idx[i])];
-    const DrawVertex& b = cmd.vertices[static_cast<std::size_t>(idx[i + 1])];
-    const DrawVertex& c = cmd.vertices[static_cast<std::size_t>(idx[i + 2])];
-    const DrawVertex& d = cmd.vertices[static_cast<std::size_t>(idx[i + 5])];
-    if (a.pos.y != b.pos.y || c.pos.y != d.pos.y || a.pos.x != d.pos.x || b.pos.x != c.pos.x)
-        return false;
-    if (!SameColor(a.color, b.color) || !SameColor(a.color, c.color) ||
-        !SameColor(a.color, d.color))
-        return false;
-    const float x0 = std::min(a.pos.x, b.pos.x), x1 = std::max(a.pos.x, b.pos.x);
-    const float y0 = std::min(a.pos.y, d.pos.y), y1 = std::max(a.pos.y, d.pos.y);
-    q.dst = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
-    q.color = a.color;
-    q.flip = SDL_FLIP_NONE;
-    if (texW <= 0) return true;  // a solid rectangle
-    if (a.uv.y != b.uv.y || c.uv.y != d.uv.y || a.uv.x != d.uv.x || b.uv.x != c.uv.x) return false;
-    int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-    if (!WholeTexel(std::min(a.uv.x, b.uv.x), texW, u0) ||
-        !WholeTexel(std::max(a.uv.x, b.uv.x), texW, u1) ||
-        !WholeTexel(std::min(a.uv.y, d.uv.y), texH, v0) ||
-        !WholeTexel(std::max(a.uv.y, d.uv.y), texH, v1))
-        return false;
-    if (u1 <= u0 || v1 <= v0) return false;  // no texels: the triangles decide
-    q.src = SDL_Rect{u0, v0, u1 - u0, v1 - v0};
-    int flip = SDL_FLIP_NONE;
-    if ((b.pos.x - a.pos.x) * (b.uv.x - a.uv.x) < 0) flip |= SDL_FLIP_HORIZONTAL;
-    if ((d.pos.y - a.pos.y) * (d.uv.y - a.uv.y) < 0) flip |= SDL_FLIP_VERTICAL;
-    q.flip = static_cast<SDL_RendererFlip>(flip);
-    return true;
-}
-
 }  // namespace
 
 struct SdlRenderer::Impl {
@@ -106,7 +46,8 @@ struct SdlRenderer::Impl {
     SDL_Surface* surface = nullptr;                     // headless only; owned with the renderer
     std::unordered_map<std::uint64_t, Upload> uploads;  // by Texture::uid
     std::vector<SDL_Vertex> vertices;
-    std::vector<int> triangles;  // the indices of a command not drawn as rectangles
+    std::vector<int> triangles;              // the indices of a command not drawn as rectangles
+    const DrawCommand* converted = nullptr;  // whose vertices are in `vertices`
     std::set<std::uint64_t> reportedTextures;
     bool reportedDrawError = false;
     DrawCounts counts;
@@ -178,13 +119,14 @@ struct SdlRenderer::Impl {
     // below, so it is copied without blending.
     void DrawCopy(Upload* up, const UprightQuad& q) {
         if (q.dst.w <= 0 || q.dst.h <= 0) return;
+        const SDL_FRect dst{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
         const Uint8 r = ColorByte(q.color.r), g = ColorByte(q.color.g), b = ColorByte(q.color.b),
                     a = ColorByte(q.color.a);
         if (!up) {
             SDL_SetRenderDrawBlendMode(renderer,
                                        a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer, r, g, b, a);
-            if (SDL_RenderFillRectF(renderer, &q.dst) != 0) ReportDrawError();
+            if (SDL_RenderFillRectF(renderer, &dst) != 0) ReportDrawError();
             ++counts.fills;
             return;
         }
@@ -196,14 +138,33 @@ struct SdlRenderer::Impl {
         }
         SDL_SetTextureColorMod(up->texture, r, g, b);
         SDL_SetTextureAlphaMod(up->texture, a);
-        if (SDL_RenderCopyExF(renderer, up->texture, &q.src, &q.dst, 0, nullptr, q.flip) != 0)
+        const SDL_Rect src{q.srcX, q.srcY, q.srcW, q.srcH};
+        const int flip =
+            (q.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (q.mirrorY ? SDL_FLIP_VERTICAL : 0);
+        if (SDL_RenderCopyExF(renderer, up->texture, &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip)) != 0)
             ReportDrawError();
         ++counts.copies;
         if (blend == SDL_BLENDMODE_NONE) ++counts.unblendedCopies;
     }
 
-    void DrawTriangles(Upload* up) {
+    // The command's vertices as SDL takes them, converted once, when triangles need them.
+    void Convert(const DrawCommand& cmd) {
+        if (converted == &cmd) return;
+        converted = &cmd;
+        vertices.resize(cmd.vertices.size());
+        for (std::size_t i = 0; i < cmd.vertices.size(); ++i) {
+            const DrawVertex& v = cmd.vertices[i];
+            vertices[i].position = SDL_FPoint{v.pos.x, v.pos.y};
+            vertices[i].color = SDL_Color{ColorByte(v.color.r), ColorByte(v.color.g),
+                                          ColorByte(v.color.b), ColorByte(v.color.a)};
+            vertices[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+        }
+    }
+
+    void DrawTriangles(const DrawCommand& cmd, Upload* up) {
         if (triangles.empty()) return;
+        Convert(cmd);
         SDL_Texture* texture = up ? up->texture : nullptr;
         // The vertex colours carry the tint; triangles always blend.
         if (up && up->blend != SDL_BLENDMODE_BLEND) {
@@ -250,14 +211,7 @@ struct SdlRenderer::Impl {
             up = Prepare(cmd.texture);
             if (!up) return;
         }
-        vertices.resize(cmd.vertices.size());
-        for (std::size_t i = 0; i < cmd.vertices.size(); ++i) {
-            const DrawVertex& v = cmd.vertices[i];
-            vertices[i].position = SDL_FPoint{v.pos.x, v.pos.y};
-            vertices[i].color = SDL_Color{ColorByte(v.color.r), ColorByte(v.color.g),
-                                          ColorByte(v.color.b), ColorByte(v.color.a)};
-            vertices[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
-        }
+        converted = nullptr;
         // Upright rectangles as copies, like a program of SDL's own would draw them; the rest
         // (rotated, sheared, radial fills) as triangles, in the same order.
         const int texW = up ? up->width : 0, texH = up ? up->height : 0;
@@ -265,7 +219,7 @@ struct SdlRenderer::Impl {
         UprightQuad quad;
         for (std::size_t i = 0; i + 2 < cmd.indices.size();) {
             if (FindUprightQuad(cmd, i, texW, texH, quad)) {
-                DrawTriangles(up);
+                DrawTriangles(cmd, up);
                 DrawCopy(up, quad);
                 i += 6;
             } else {
@@ -274,7 +228,7 @@ struct SdlRenderer::Impl {
                 i += 3;
             }
         }
-        DrawTriangles(up);
+        DrawTriangles(cmd, up);
     }
 };
 
