@@ -8,8 +8,9 @@ namespace qw {
 // Sets every pixel to colour (transparent black by default) and bumps the version.
 void ClearRenderTexture(Texture& texture, Color colour = Color::Clear());
 
-// Copies src into dst, scaled (bilinear) to dst's size, and bumps dst's version. An empty
-// dst takes src's size first.
-void CopyScaled(const Texture& src, Texture& dst);
+// Makes dst a copy of src at src's own size and bumps dst's version. Whoever draws dst scales
+// it to where it is shown (the renderer does that when it draws the texture), so a frame is
+// never resampled on the CPU.
+void CopyFrame(const Texture& src, Texture& dst);
 
 }  // namespace qw

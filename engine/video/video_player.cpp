@@ -95,7 +95,7 @@ void VideoPlayer::ShowCurrentFrame() {
         return;
     auto image = clip_->Image(index);
     if (!image) return;  // reported by the clip; the target keeps what it showed
-    CopyScaled(*image, *targetTexture);
+    CopyFrame(*image, *targetTexture);
     drawnFrame_ = index;
     drawnUid_ = targetTexture->uid;
     drawnVersion_ = targetTexture->version;

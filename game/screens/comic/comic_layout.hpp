@@ -11,8 +11,9 @@ namespace qw::game {
 
 class UIComicPanel;
 
-// The size of the texture the comic is drawn into; each frame is scaled to it, and the
-// picture on screen is shaped back to the clip's own aspect ratio.
+// The size of the comic's texture before its first frame (cleared, nothing shows). The player
+// then puts each frame into it at the frame's own size, and the renderer scales it to the
+// picture on screen, which has the clip's own aspect ratio.
 inline constexpr int kComicTextureWidth = 1080;
 inline constexpr int kComicTextureHeight = 1440;
 

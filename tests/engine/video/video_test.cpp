@@ -93,19 +93,24 @@ TEST_F(VideoTest, ShowsTheFrameOfThePlaybackTime) {
     }
 }
 
-TEST_F(VideoTest, TargetIsRedrawnOnlyWhenTheFrameChangesAndScaledToItsSize) {
+// The target takes each frame at the frame's own size (the renderer scales it where it is
+// drawn): a target made at another size is never resampled on the CPU.
+TEST_F(VideoTest, TargetTakesEachFrameAtItsOwnSizeOnlyWhenTheFrameChanges) {
     auto big = Texture::Create(8, 6);
     player->targetTexture = big;
     player->Play();
     const auto afterFirst = big->version;
     EXPECT_GT(afterFirst, 0u);
-    EXPECT_EQ(PixelOf(*big, 7, 5), kRed);
+    EXPECT_EQ(big->width, 4);
+    EXPECT_EQ(big->height, 4);
+    ASSERT_EQ(big->rgba.size(), 4u * 4 * 4);
+    EXPECT_EQ(PixelOf(*big, 3, 3), kRed);
     Run(0.05);
     EXPECT_EQ(big->version, afterFirst);
     Run(0.05);
     EXPECT_GT(big->version, afterFirst);
     EXPECT_EQ(PixelOf(*big, 0, 0), kGreen);
-    EXPECT_EQ(PixelOf(*big, 7, 5), kGreen);
+    EXPECT_EQ(PixelOf(*big, 3, 3), kGreen);
 }
 
 TEST_F(VideoTest, EndOfClipIsRaisedOncePerPass) {
