@@ -143,6 +143,20 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
     return tex;
 }
 
+std::shared_ptr<Texture> Resources::CachedTexture(std::string_view path) const {
+    const auto it = textures_.find(std::string(path));
+    return it == textures_.end() ? nullptr : it->second.lock();
+}
+
+bool Resources::AdoptTexture(std::string_view path, const std::shared_ptr<Texture>& texture) {
+    if (!texture || CachedTexture(path)) return false;
+    const std::string key(path);
+    texture->name = key;
+    ForgetReleased(textures_);
+    textures_[key] = texture;
+    return true;
+}
+
 SpritePtr Resources::LoadSprite(std::string_view path) {
     const std::string key(path);
     if (auto it = sprites_.find(key); it != sprites_.end())

@@ -48,6 +48,12 @@ class Resources {
     // unit). Its 9-slice border comes from "slices.json" in the sprite's folder, when that file
     // names the sprite: {"panel": [left, top, right, bottom], ...} in pixels.
     SpritePtr LoadSprite(std::string_view path);
+    // The picture at path when it is cached (something holds it); nullptr otherwise. Never
+    // decodes.
+    std::shared_ptr<Texture> CachedTexture(std::string_view path) const;
+    // Puts a picture decoded elsewhere (a preload) into the cache under path, named by it,
+    // unless one is cached there already; true when it was put.
+    bool AdoptTexture(std::string_view path, const std::shared_ptr<Texture>& texture);
 
     // --- raw files: the bytes of "<path><ending>" (not cached) ---
     std::optional<std::string> LoadText(std::string_view path, std::string_view ending);

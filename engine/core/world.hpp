@@ -38,7 +38,7 @@ class System {
 };
 
 // Known system orders within step 5.
-enum class SystemOrder : int { Tweens = 100, Animations = 200, Video = 300 };
+enum class SystemOrder : int { Tweens = 100, Animations = 200, Video = 300, Loading = 400 };
 
 class World {
   public:

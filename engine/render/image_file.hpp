@@ -8,7 +8,7 @@
 namespace qw {
 
 // The picture in file as an RGBA texture named after the file; nullptr with *error set
-// (the decoder's reason) when it cannot be read.
+// (the decoder's reason) when it cannot be read. Any thread may call it.
 std::shared_ptr<Texture> DecodeImageFile(const std::string& file, std::string* error);
 
 }  // namespace qw

@@ -1,12 +1,14 @@
 #include "engine/render/texture.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace qw {
 
 std::uint64_t Texture::NextUid() {
-    static std::uint64_t next = 0;
+    // Textures are also made on worker threads (pictures decoded ahead of their use).
+    static std::atomic<std::uint64_t> next{0};
     return ++next;
 }
 

@@ -40,6 +40,8 @@ bool ReadWhole(const std::string& file, std::string& bytes, std::string& error) 
 }  // namespace
 
 std::shared_ptr<Texture> DecodeImageFile(const std::string& file, std::string* error) {
+    // The decoders start once, before any thread uses them (decodes also run on workers).
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     std::string bytes;
     std::string problem;
     // The size comes from the header first: a small file may claim a huge picture.

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/core/log.hpp"
+#include "engine/core/worker_threads.hpp"
 #include "engine/store/pref_file_format.hpp"
 
 namespace qw {
@@ -90,14 +91,17 @@ std::optional<std::string> ReadWhole(const std::string& path, int& error) {
 
 }  // namespace
 
-FilePrefStore::FilePrefStore(std::string path)
-    : path_(std::move(path)), previousPath_(path_ + ".prev"), clock_(&systemClock_) {
-    Load();
-}
+FilePrefStore::FilePrefStore(std::string path, Writes writes)
+    : FilePrefStore(std::move(path), systemClock_, writes) {}
 
-FilePrefStore::FilePrefStore(std::string path, const Clock& clock)
+FilePrefStore::FilePrefStore(std::string path, const Clock& clock, Writes writes)
     : path_(std::move(path)), previousPath_(path_ + ".prev"), clock_(&clock) {
     Load();
+    if (writes == Writes::kOnWriter && kHasWorkerThreads)
+        writer_ = std::make_unique<SnapshotWriter>(
+            [this](const PrefEntries& values, std::vector<std::string>& problems) {
+                return WriteSnapshot(values, problems, true);
+            });
 }
 
 bool FilePrefStore::Read(const std::string& file, std::string& problem, int& error) {
@@ -184,8 +188,30 @@ std::string FilePrefStore::MoveAside(const std::string& file, std::string& error
     return target;
 }
 
+FilePrefStore::~FilePrefStore() {
+    if (!writer_) return;
+    writer_->Flush();
+    std::vector<std::string> problems = writer_->TakeProblems();
+    writer_.reset();
+    LogProblems(std::move(problems));
+}
+
+void FilePrefStore::ReportProblemsTo(std::shared_ptr<MainThreadQueue> queue) {
+    problemQueue_ = std::move(queue);
+}
+
+void FilePrefStore::SetWrittenHook(std::function<void(const PrefEntries&)> hook) {
+    writtenHook_ = std::move(hook);
+}
+
+void FilePrefStore::LogProblems(std::vector<std::string> lines) {
+    for (const std::string& line : lines) Log::Error(line);
+}
+
 bool FilePrefStore::Save() {
     std::string error;
+    // A damaged file that could not be moved aside when loading is moved now, before anything
+    // is written over it (on this thread: the clock that dates it belongs to it).
     if (damagedInPlace_) {
         const std::string copy = MoveAside(path_, error);
         if (copy.empty()) {
@@ -195,24 +221,50 @@ bool FilePrefStore::Save() {
         }
         damagedCopy_ = copy;
     }
-    if (!WriteFile(error)) {
-        Log::Error("could not save preference file '" + path_ + "': " + error);
-        return false;
+    if (writer_) {
+        LogProblems(writer_->TakeProblems());
+        writer_->Hand(entries_);
+        return true;
     }
-    return true;
+    std::vector<std::string> problems;
+    const bool ok = WriteSnapshot(entries_, problems, false);
+    LogProblems(std::move(problems));
+    return ok;
 }
 
-void FilePrefStore::KeepPrevious() {
+bool FilePrefStore::Flush() {
+    if (!writer_) return true;
+    const bool ok = writer_->Flush();
+    LogProblems(writer_->TakeProblems());
+    return ok;
+}
+
+bool FilePrefStore::WriteSnapshot(const PrefEntries& values, std::vector<std::string>& problems,
+                                  bool onWriter) {
+    std::string error;
+    const bool ok = WriteFile(values, error, problems);
+    if (!ok) problems.push_back("could not save preference file '" + path_ + "': " + error);
+    if (ok && writtenHook_) writtenHook_(values);
+    // From the writer thread, the lines go to the main thread's next frame when there is one.
+    if (onWriter && problemQueue_ && !problems.empty() && problemQueue_->Post([lines = problems] {
+            for (const std::string& line : lines) Log::Error(line);
+        }))
+        problems.clear();
+    return ok;
+}
+
+void FilePrefStore::KeepPrevious(std::vector<std::string>& problems) {
     if (::rename(path_.c_str(), previousPath_.c_str()) == 0 || errno == ENOENT) return;
     if (previousFailureReported_) return;
     previousFailureReported_ = true;
-    Log::Error("could not keep the previous save of preference file '" + path_ + "' as '" +
-               previousPath_ + "' (" + ErrnoText(errno) + "); saving without it");
+    problems.push_back("could not keep the previous save of preference file '" + path_ + "' as '" +
+                       previousPath_ + "' (" + ErrnoText(errno) + "); saving without it");
 }
 
-bool FilePrefStore::WriteFile(std::string& error) {
+bool FilePrefStore::WriteFile(const PrefEntries& values, std::string& error,
+                              std::vector<std::string>& problems) {
     RemoveStaleTemporaries(path_);
-    const std::string text = EncodePrefFile(entries_);
+    const std::string text = EncodePrefFile(values);
 
     std::string temp = path_ + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -241,7 +293,7 @@ bool FilePrefStore::WriteFile(std::string& error) {
         step = "closing";
         failure = errno;
     }
-    if (!step) KeepPrevious();
+    if (!step) KeepPrevious(problems);
     if (!step && ::rename(temp.c_str(), path_.c_str()) != 0) {
         step = "renaming";
         failure = errno;

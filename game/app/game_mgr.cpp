@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/assets/picture_preloader.hpp"
 #include "engine/core/assert.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -39,6 +40,9 @@ UIGamePanel& GameScreen() {
 UIComicPanel& ComicScreen() {
     return Screen<UIComicPanel>("comic screen (UIComicPanel)");
 }
+
+// The pictures of the level about to be loaded, decoded while the clouds and the comic run.
+constexpr const char* kLevelPictures = "level pictures";
 
 }  // namespace
 
@@ -87,6 +91,9 @@ void GameMgr::StartLevel() {
     const int chId = player.PlayChapterId();
     const int lvId = player.PlayLevelId();
     ComicScreen().ReadyComic(chId, lvId);
+    PicturePreloader::Of(world()).PreloadTemplatePictures(
+        kLevelPictures, Level::ContentPath(testChapterId != 0 ? testChapterId : chId,
+                                           testLevelId != 0 ? testLevelId : lvId));
     // The callbacks are bound to the manager: they do nothing once it is gone.
     Screen<UICloudPanel>("cloud transition (UICloudPanel)").Show(this, [this] {
         ComicScreen().ShowComic(this, [this] {
@@ -119,7 +126,10 @@ bool GameMgr::LoadLevel() {
     Level* live = copy->GetComponent<Level>();
     QW_ASSERT(live, "the level template '" + pLevel.name() + "' makes no Level");
     curLevel_ = live;
-    if (!live->Load(chapter, level)) {
+    const bool loaded = live->Load(chapter, level);
+    // The level holds its pictures now (or will never need them).
+    PicturePreloader::Of(world()).Release(kLevelPictures);
+    if (!loaded) {
         // Nothing of the level stays behind the screen that says so.
         curLevel_ = {};
         world().Destroy(copy);

@@ -1,11 +1,14 @@
 #pragma once
-// Runs in the boot scene: waits, then loads the main scene.
+// Runs in the boot scene: has the UI's pictures decoded ahead, waits, then loads the main
+// scene.
 #include "engine/core/component.hpp"
 
 namespace qw::game {
 
 inline constexpr int kBootSceneIndex = 0;
 inline constexpr int kMainSceneIndex = 1;
+// The preload group of the UI's pictures, held from the boot until the main scene is built.
+inline constexpr const char* kUiPictures = "ui pictures";
 
 class Launcher : public Component {
   public:

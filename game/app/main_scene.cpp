@@ -1,5 +1,6 @@
 #include "game/app/main_scene.hpp"
 
+#include "engine/assets/picture_preloader.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
@@ -8,6 +9,7 @@
 #include "game/ads/ad_scene.hpp"
 #include "game/ads/banner_room.hpp"
 #include "game/app/game_mgr.hpp"
+#include "game/app/launcher.hpp"
 #include "game/content/book_info.hpp"
 #include "game/content/book_outline.hpp"
 #include "game/content/game_data.hpp"
@@ -96,6 +98,8 @@ void BuildMainScene(World& world) {
     sdk::HouseAdLayer* houseAds = BuildAdLayer(world, *ads);
     // A house banner at the bottom edge takes its strip from the screens, never covering them.
     canvas->gameObject().AddComponent<BannerRoom>()->layer = Handle<sdk::HouseAdLayer>(houseAds);
+    // What the scene shows it holds now; pictures decoded for nothing are let go.
+    PicturePreloader::Of(world).Release(kUiPictures);
 }
 
 }  // namespace qw::game

@@ -61,9 +61,10 @@ EngineHost::EngineHost(HostOptions options)
       sdlAudio_(resources_),
       audio_(sdlAudio_, [this] { return world_.time().time; }),
       device_(DeviceOptions(settings_, options.headless, options.headless ? &fakeClock_ : nullptr)),
-      prefs_(PrefsPath(options), device_.clock()),
+      prefs_(PrefsPath(options), device_.clock(), FilePrefStore::Writes::kOnWriter),
       installedPrefs_(prefs_),
       events_(world_, input_) {
+    prefs_.ReportProblemsTo(world_.mainThread());
     resources_.SetWorld(&world_);
     world_.SetService<Resources>(&resources_);
     world_.SetService<TextRasterizer>(&text_);

@@ -8,7 +8,8 @@
 //                    a fake clock (fakeClock()) in headless mode
 //   Settings         assets/settings.json, then the --set overrides; "packageId" is
 //                    kDefaultPackageId unless one of them sets it
-//   preferences      a file store in the user's data folder, installed for Prefs()
+//   preferences      a file store in the user's data folder, installed for Prefs(); saves go to
+//                    its writer thread, and the host's end waits for them
 //   Input, EventSystem, AutomationRegistry (services), the UI animation bindings
 //   UiRenderer, DrawList and the SDL renderer given with SetRenderer
 // The services outlive the world: the scene is torn down first.

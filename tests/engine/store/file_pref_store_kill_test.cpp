@@ -1,21 +1,27 @@
 // A writer killed in the middle of saving never leaves a damaged or lost file behind: after
-// each kill the store holds exactly the last version the writer finished, or the one it was
-// busy with when the rename had already happened, with every pair of values whole; and the
-// previous generation beside it holds the version before, which a damaged file falls back to.
+// each kill the store holds a whole version, no older than the last one the writer reported
+// on disk and no newer than the one it was handing over, with every pair of values whole; and
+// the previous generation beside it holds an earlier version, which a damaged file falls back
+// to. Both ways of writing are killed: on the caller, and on the writer thread that coalesces
+// snapshots (there the kill usually lands while the program is saving again and again).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/log.hpp"
 #include "engine/store/file_pref_store.hpp"
@@ -110,14 +116,54 @@ int VersionIn(const std::optional<PrefEntries>& entries) {
     return *entries == Version(n) ? n : -1;
 }
 
-// Saves versions first + 1, first + 2, ... until killed, telling `report` after each save.
-[[noreturn]] void WriteVersionsForever(const std::string& path, int first, int report) {
+// What a writer reported before it was killed: the last version on disk (the written hook,
+// on whichever thread writes) and the last one whose Save returned. It lives in memory shared
+// with the writer process, so reporting never blocks the writer.
+struct Reported {
+    std::atomic<int> durable{0};
+    std::atomic<int> handed{0};
+};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// One report shared with the writer processes of a test.
+class SharedReport {
+  public:
+    SharedReport()
+        : report_(static_cast<Reported*>(::mmap(nullptr, sizeof(Reported), PROT_READ | PROT_WRITE,
+                                                MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
+        if (report_ == MAP_FAILED) throw std::runtime_error("no shared memory for the reports");
+        new (report_) Reported();
+    }
+    ~SharedReport() { ::munmap(report_, sizeof(Reported)); }
+    SharedReport(const SharedReport&) = delete;
+    SharedReport& operator=(const SharedReport&) = delete;
+
+    // Before a writer starts from version `first`.
+    void Reset(int first) {
+        report_->durable = first;
+        report_->handed = first;
+    }
+    Reported& get() { return *report_; }
+    int durable() const { return report_->durable; }
+    int handed() const { return report_->handed; }
+
+  private:
+    Reported* report_;
+};
+
+// Saves versions first + 1, first + 2, ... until killed, telling `report` after each save
+// returned and each version written to disk.
+[[noreturn]] void WriteVersionsForever(const std::string& path, FilePrefStore::Writes writes,
+                                       int first, Reported& report) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     Log::SetSink([](LogLevel, std::string_view) {});
-    FilePrefStore store(path);
+    FilePrefStore store(path, writes);
+    store.SetWrittenHook([&report](const PrefEntries& values) {
+        report.durable = std::get<int>(values.at("version"));
+    });
     for (int n = first + 1; n < first + 100'000; ++n) {
         if (!SaveVersion(store, n)) ::_exit(3);
-        if (::write(report, &n, sizeof n) != sizeof n) ::_exit(4);
+        report.handed = n;
     }
     ::_exit(0);
 }
@@ -141,7 +187,13 @@ long MicrosOfOneSave(const std::string& path) {
     return longest;
 }
 
-TEST(FilePrefStoreKillTest, AKilledSaveLeavesTheLastFinishedVersionOrTheNext) {
+class FilePrefStoreKillTest : public ::testing::TestWithParam<FilePrefStore::Writes> {
+  protected:
+    FilePrefStore::Writes writes() const { return GetParam(); }
+    bool onWriter() const { return writes() == FilePrefStore::Writes::kOnWriter; }
+};
+
+TEST_P(FilePrefStoreKillTest, AKilledSaveLeavesAWholeVersionNoOlderThanTheLastWritten) {
     test::TempFolder dir;
     const std::string path = dir.File("prefs.txt");
     // The kills land anywhere within a few saves' time, however slow this machine's disk.
@@ -150,17 +202,13 @@ TEST(FilePrefStoreKillTest, AKilledSaveLeavesTheLastFinishedVersionOrTheNext) {
     std::uniform_int_distribution<long> delayMicros(0, std::clamp(3 * saveMicros, 6000L, 200000L));
     int stored = 0;  // the version in the file before this round
     int roundsWithProgress = 0;
+    SharedReport reported;
 
     for (int round = 0; round < 200; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+        reported.Reset(stored);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            WriteVersionsForever(path, stored, pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
+        if (child == 0) WriteVersionsForever(path, writes(), stored, reported.get());
         const timespec delay{0, delayMicros(random) * 1000};
         ::nanosleep(&delay, nullptr);
         ::kill(child, SIGKILL);
@@ -168,17 +216,14 @@ TEST(FilePrefStoreKillTest, AKilledSaveLeavesTheLastFinishedVersionOrTheNext) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
 
-        int finished = stored;
-        int n = 0;
-        while (::read(pipeEnds[0], &n, sizeof n) == sizeof n) finished = n;
-        ::close(pipeEnds[0]);
-
         LogCapture log;
         FilePrefStore store(path);
         ASSERT_TRUE(log.errors().empty()) << "round " << round << ": " << log.errors()[0];
         const int found = store.GetInt("version", 0);
-        ASSERT_TRUE(found == finished || found == finished + 1)
-            << "round " << round << ": finished " << finished << ", found " << found;
+        // The version being handed over when the kill came may already be on disk.
+        ASSERT_TRUE(found >= reported.durable() && found <= reported.handed() + 1)
+            << "round " << round << ": on disk " << reported.durable() << ", handed over "
+            << reported.handed() << ", found " << found;
         if (found == 0)
             ASSERT_TRUE(store.entries().empty());
         else
@@ -194,43 +239,37 @@ TEST(FilePrefStoreKillTest, AKilledSaveLeavesTheLastFinishedVersionOrTheNext) {
 }
 
 // Starts a writer that saves versions after `first` and kills itself at its `at`-th rename,
-// before or after it; returns the last version it reported finished (`first` for none).
-int WriteUntilKilledAtRename(const std::string& path, int first, int at, bool after) {
-    int pipeEnds[2];
-    EXPECT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+// before or after it; `report` has what it reported.
+void WriteUntilKilledAtRename(const std::string& path, FilePrefStore::Writes writes, int first,
+                              int at, bool after, SharedReport& report) {
+    report.Reset(first);
     const pid_t child = ::fork();
     if (child == 0) {
-        ::close(pipeEnds[0]);
         killAtRename = at;
         killAfterRename = after;
-        WriteVersionsForever(path, first, pipeEnds[1]);
+        WriteVersionsForever(path, writes, first, report.get());
     }
-    ::close(pipeEnds[1]);
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    int finished = first;
-    int n = 0;
-    while (::read(pipeEnds[0], &n, sizeof n) == sizeof n) finished = n;
-    ::close(pipeEnds[0]);
-    return finished;
 }
 
 // A save renames twice (the file to the previous generation, the new file to the store's
 // name); each round kills the writer just before or just after one of the renames of its
-// first three saves.
-TEST(FilePrefStoreKillTest, AKillAtAnyRenameLeavesWholePairsAndAPreviousGenerationToFallBackTo) {
+// first three writes.
+TEST_P(FilePrefStoreKillTest, AKillAtAnyRenameLeavesWholePairsAndAPreviousGenerationToFallBackTo) {
     test::TempFolder dir;
     test::TempFolder scratch;
     const std::string path = dir.File("prefs.txt");
     const std::string damagedPath = scratch.File("prefs.txt");
     int stored = 0;
     int fallBacks = 0;
+    SharedReport reported;
 
     for (int round = 0; round < 300; ++round) {
         const int at = 1 + round % 6;
         const bool after = round / 6 % 2 == 1;
-        const int finished = WriteUntilKilledAtRename(path, stored, at, after);
+        WriteUntilKilledAtRename(path, writes(), stored, at, after, reported);
         SCOPED_TRACE("round " + std::to_string(round) + ", killed " + (after ? "after" : "before") +
                      " rename " + std::to_string(at));
 
@@ -238,8 +277,12 @@ TEST(FilePrefStoreKillTest, AKillAtAnyRenameLeavesWholePairsAndAPreviousGenerati
         const int inPrevious = VersionIn(Decode(path + ".prev"));
         ASSERT_GE(inFile, 0) << "the store's file is damaged or holds a half-written pair";
         ASSERT_GE(inPrevious, 0) << "the previous generation is damaged or half-written";
+        // Coalesced snapshots are never written: on the writer, the generation before may be
+        // any earlier version.
         if (inFile == 0)
-            ASSERT_EQ(inPrevious, finished) << "killed between the renames";
+            ASSERT_EQ(inPrevious, reported.durable()) << "killed between the renames";
+        else if (onWriter())
+            ASSERT_LT(inPrevious, inFile) << "file " << inFile << ", previous " << inPrevious;
         else
             ASSERT_TRUE(inPrevious == inFile - 1 || (inPrevious == 0 && inFile == 1))
                 << "file " << inFile << ", previous " << inPrevious;
@@ -249,8 +292,9 @@ TEST(FilePrefStoreKillTest, AKillAtAnyRenameLeavesWholePairsAndAPreviousGenerati
             FilePrefStore store(path);
             ASSERT_TRUE(log.errors().empty()) << log.errors()[0];
             stored = VersionIn(store.entries());
-            ASSERT_TRUE(stored == finished || stored == finished + 1)
-                << "finished " << finished << ", found " << stored;
+            ASSERT_TRUE(stored >= reported.durable() && stored <= reported.handed() + 1)
+                << "on disk " << reported.durable() << ", handed over " << reported.handed()
+                << ", found " << stored;
         }
 
         // A digit flipped in the file: the store starts from the generation before.
@@ -271,6 +315,14 @@ TEST(FilePrefStoreKillTest, AKillAtAnyRenameLeavesWholePairsAndAPreviousGenerati
     EXPECT_GT(stored, 100) << "the writers hardly got anywhere";
     EXPECT_GT(fallBacks, 100) << "half the kills fall between the renames, the rest count";
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, FilePrefStoreKillTest,
+                         ::testing::Values(FilePrefStore::Writes::kOnCaller,
+                                           FilePrefStore::Writes::kOnWriter),
+                         [](const auto& info) {
+                             return info.param == FilePrefStore::Writes::kOnWriter ? "OnWriter"
+                                                                                   : "OnCaller";
+                         });
 
 }  // namespace
 }  // namespace qw

@@ -405,5 +405,63 @@ TEST_F(FilePrefStoreTest, AFailedSaveLeavesTheOldFileIntact) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"prefs.txt"}) << "no temporary file is left";
 }
 
+// On the writer thread: a save returns at once, reads see it at once, and the file has it
+// once the writer is done (Flush, or the store going away).
+TEST_F(FilePrefStoreTest, OnTheWriterReadsSeeASaveAtOnceAndTheStoreGoingAwayWritesIt) {
+    {
+        FilePrefStore store(path, clock, FilePrefStore::Writes::kOnWriter);
+        EXPECT_TRUE(store.writesOnWriter());
+        store.SetInt("Coin", 7);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.GetInt("Coin"), 7);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(FilePrefStore(path, clock).GetInt("Coin"), 7);
+        for (int i = 1; i <= 50; ++i)
+            store.SetIntsAndSave({{"CompleteChapterId", i}, {"CompleteLevelId", 100 + i}});
+    }
+    LogCapture log;
+    FilePrefStore reopened(path, clock);
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_EQ(reopened.GetInt("CompleteChapterId"), 50);
+    EXPECT_EQ(reopened.GetInt("CompleteLevelId"), 150);
+    EXPECT_EQ(reopened.GetInt("Coin"), 7);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"prefs.txt", "prefs.txt.prev"}));
+}
+
+// A write that fails on the writer thread is logged on the main thread at the start of the
+// next frame (its queue), and the next save writes the values then current.
+TEST_F(FilePrefStoreTest, OnTheWriterAFailedWriteIsReportedOnTheMainThreadAndRetriedByTheNext) {
+    const std::string folder = dir.File("data");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    auto queue = std::make_shared<MainThreadQueue>();
+    FilePrefStore store(folder + "/prefs.txt", clock, FilePrefStore::Writes::kOnWriter);
+    store.ReportProblemsTo(queue);
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
+    fs::remove_all(folder);
+
+    store.SetInt("Coin", 7);
+    {
+        LogCapture log;
+        EXPECT_TRUE(store.Save()) << "handed over";
+        EXPECT_FALSE(store.Flush());
+        EXPECT_TRUE(log.errors().empty()) << "not from the writer thread";
+        EXPECT_EQ(queue->RunPending(), 1u);
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find(folder + "/prefs.txt"), std::string::npos);
+        EXPECT_NE(log.errors()[0].find(std::strerror(ENOENT)), std::string::npos)
+            << log.errors()[0];
+    }
+    EXPECT_EQ(store.GetInt("Coin"), 7);
+
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    store.SetInt("Live", 3);
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
+    const FilePrefStore reopened(folder + "/prefs.txt", clock);
+    EXPECT_EQ(reopened.GetInt("Coin"), 7);
+    EXPECT_EQ(reopened.GetInt("Live"), 3);
+}
+
 }  // namespace
 }  // namespace qw

@@ -1,0 +1,12 @@
+#pragma once
+// Whether this build can start threads of its own. The browser build without shared memory has
+// none: work that would go to a worker runs on the thread that asks for it instead.
+namespace qw {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kHasWorkerThreads = false;
+#else
+inline constexpr bool kHasWorkerThreads = true;
+#endif
+
+}  // namespace qw
