@@ -160,6 +160,8 @@ std::size_t PicturePreloader::pending() const {
 }
 
 void PicturePreloader::Run() {
+    // Decoding ahead must never slow the frames down: the main thread goes first.
+    LowerThisThreadsPriority();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

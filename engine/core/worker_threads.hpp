@@ -9,4 +9,8 @@ inline constexpr bool kHasWorkerThreads = false;
 inline constexpr bool kHasWorkerThreads = true;
 #endif
 
+// Lets the calling thread yield the processor to the others when they compete for it (a
+// worker doing background work calls it once). Nothing happens where that is not possible.
+void LowerThisThreadsPriority();
+
 }  // namespace qw
