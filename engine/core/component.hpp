@@ -9,6 +9,9 @@
 //   waits, tweens and animations OnHide        each time the object stops being active in the
 //   hierarchy (or the component is disabled) OnDestroy     once, when the object is destroyed (only
 //   if OnCreate ran)
+// and, apart from that order, OnApplicationPause(paused) when the application goes to the
+// background (true) or comes back from it (false), for every created component that is active
+// and enabled at that moment.
 #include "engine/core/object.hpp"
 #include "engine/core/task.hpp"
 
@@ -48,6 +51,7 @@ class Component : public Object {
     virtual void OnLateUpdate() {}
     virtual void OnHide() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
   private:
     friend class GameObject;

@@ -74,6 +74,57 @@ void World::DestroyAllNow() {
     }
     destroyQueue_.clear();
     delayedDestroys_.clear();
+    keptRoots_.clear();
+}
+
+void World::KeepAcrossSceneLoads(GameObject* obj) {
+    if (!obj || !obj->inScene_) return;
+    while (obj->parent()) obj = obj->parent();
+    if (!IsKeptAcrossSceneLoads(obj)) keptRoots_.emplace_back(obj);
+}
+
+bool World::IsKeptAcrossSceneLoads(const GameObject* obj) const {
+    if (!obj) return false;
+    while (obj->parent()) obj = obj->parent();
+    for (const Handle<GameObject>& kept : keptRoots_)
+        if (kept.get() == obj) return true;
+    return false;
+}
+
+void World::DestroySceneNow() {
+    std::erase_if(keptRoots_, [](const Handle<GameObject>& kept) { return !kept.get(); });
+    // A hook may create new roots while the scene goes down; those go too.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<GameObject*> doomed;
+        for (const auto& r : roots_)
+            if (!IsKeptAcrossSceneLoads(r.get())) doomed.push_back(r.get());
+        if (doomed.empty()) break;
+        for (GameObject* obj : doomed) {
+            obj->MarkDestroying();
+            TearDown(obj);
+        }
+        FlushDestroys();
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target.get(); });
+}
+
+void World::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    std::vector<Handle<Component>> listeners;
+    for (const auto& r : roots_) {
+        r->VisitDepthFirst(false, [&](const GameObject& o) {
+            if (o.destroying_) return true;
+            for (const auto& c : o.components_)
+                if (c->enabled_ && c->created_) listeners.emplace_back(c.get());
+            return true;
+        });
+    }
+    // A listener may hide or destroy others; those hear nothing more.
+    for (const Handle<Component>& h : listeners) {
+        Component* c = h.get();
+        if (c && c->isActiveAndEnabled() && !c->owner_->destroying_) c->OnApplicationPause(paused);
+    }
 }
 
 void World::CollectActive(std::vector<Component*>& out, bool requireStarted) const {
@@ -167,7 +218,7 @@ bool World::LoadSceneNow(int buildIndex) {
         Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex));
         return false;
     }
-    DestroyAllNow();
+    DestroySceneNow();
     activeScene_ = buildIndex;
     it->second(*this);
     return true;

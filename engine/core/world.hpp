@@ -59,7 +59,11 @@ class World {
     // A root or descendant by its path of names ("Canvas/UIGamePanel/pause"; a step "name[k]"
     // picks among same-named siblings, see GameObject::Find).
     GameObject* Find(std::string_view path) const;
-    void DestroyAllNow();  // tears the whole scene down at once (scene change, shutdown)
+    void DestroyAllNow();  // tears everything down at once (shutdown)
+    // The root of obj and everything below it outlive scene loads (not the world). A holder of
+    // outside services that must exist once per process keeps itself this way.
+    void KeepAcrossSceneLoads(GameObject* obj);
+    bool IsKeptAcrossSceneLoads(const GameObject* obj) const;
 
     // --- frame ---
     void Step(float dt);
@@ -98,10 +102,18 @@ class World {
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // --- the application ---
+    // The platform says the application went to the background (true) or came back (false);
+    // each change reaches OnApplicationPause of every active, enabled, created component, in
+    // scene order. Saying the same twice does nothing.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
+
     // --- scenes ---
     using SceneBuilder = std::function<void(World&)>;
     void RegisterScene(int buildIndex, SceneBuilder builder);
-    // Replaces the scene at the end of this frame. Returns false for an unknown index.
+    // Replaces the scene (every root not kept across scene loads) at the end of this frame.
+    // Returns false for an unknown index.
     bool LoadScene(int buildIndex);
     int activeScene() const { return activeScene_; }
     // Builds the scene at once (start-up).
@@ -115,6 +127,7 @@ class World {
     void RunUpdates(bool late);
     void FlushDestroys();
     void TearDown(GameObject* obj);
+    void DestroySceneNow();  // every root not kept across scene loads
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Handle<GameObject>> destroyQueue_;
@@ -124,6 +137,8 @@ class World {
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Component*> scratch_;
+    std::vector<Handle<GameObject>> keptRoots_;
+    bool applicationPaused_ = false;
 
     Time time_;
     Random random_;

@@ -11,6 +11,12 @@ namespace qw {
 
 std::string UserDataDir(std::string_view appName, std::string_view overridePath = {});
 
+// The user's data folder as a world service, set by the host: the preferences live there, and
+// so do the other stores of the user's data (the analytics queue, in a folder of its own).
+struct UserDataFolder {
+    std::string path;
+};
+
 // Creates `path` and its missing parents with `mode`; true when it exists as a folder after.
 // `error` receives the reason on failure.
 bool MakeFolders(const std::string& path, unsigned mode, std::string& error);

@@ -58,6 +58,8 @@ const CommandShape kBuiltins[] = {
     {"key", "escape", "s", ""},
     {"click", "PATH", "s", ""},
     {"clock", "set YYYY-MM-DD HH:MM:SS | advance SECONDS", nullptr, nullptr},
+    {"app-pause", "", "", ""},
+    {"app-resume", "", "", ""},
     {"dump", "[FILE]", "", "s"},
     {"screenshot", "FILE", "s", ""},
     {"expect-window-covered", "", "", ""},

@@ -92,6 +92,8 @@ std::string ScriptRunner::Builtin(const ScriptCommand& c) {
                        " s would take it outside the years 1 to 9999";
             clock.AdvanceSeconds(c.numbers[0]);
         }
+    } else if (n == "app-pause" || n == "app-resume") {
+        s.world().SetApplicationPaused(n == "app-pause");
     } else if (n == "dump") {
         if (!c.args.empty()) return s.DumpToFile(c.args[0]);
         std::string json;

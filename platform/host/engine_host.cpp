@@ -30,10 +30,6 @@ DesktopDeviceOptions DeviceOptions(const Settings& settings, bool headless, Cloc
     return o;
 }
 
-std::string PrefsPath(const HostOptions& options) {
-    return UserDataDir(EngineHost::kAppName, options.dataDir) + "/prefs.txt";
-}
-
 }  // namespace
 
 std::vector<std::string> EngineHost::BuildAssetRoots() {
@@ -61,7 +57,8 @@ EngineHost::EngineHost(HostOptions options)
       sdlAudio_(resources_),
       audio_(sdlAudio_, [this] { return world_.time().time; }),
       device_(DeviceOptions(settings_, options.headless, options.headless ? &fakeClock_ : nullptr)),
-      prefs_(PrefsPath(options), device_.clock(), FilePrefStore::Writes::kOnWriter),
+      dataFolder_{UserDataDir(kAppName, options.dataDir)},
+      prefs_(dataFolder_.path + "/prefs.txt", device_.clock(), FilePrefStore::Writes::kOnWriter),
       installedPrefs_(prefs_),
       events_(world_, input_) {
     prefs_.ReportProblemsTo(world_.mainThread());
@@ -74,6 +71,7 @@ EngineHost::EngineHost(HostOptions options)
     world_.SetService<Input>(&input_);
     world_.SetService<EventSystem>(&events_);
     world_.SetService<AutomationRegistry>(&automation_);
+    world_.SetService<UserDataFolder>(&dataFolder_);
     InstallUiAnimationBindings(&resources_);
 }
 

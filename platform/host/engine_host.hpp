@@ -8,6 +8,7 @@
 //                    a fake clock (fakeClock()) in headless mode
 //   Settings         assets/settings.json, then the --set overrides; "packageId" is
 //                    kDefaultPackageId unless one of them sets it
+//   UserDataFolder   the user's data folder (--data-dir, or the usual one for the application)
 //   preferences      a file store in the user's data folder, installed for Prefs(); saves go to
 //                    its writer thread, and the host's end waits for them
 //   Input, EventSystem, AutomationRegistry (services), the UI animation bindings
@@ -33,6 +34,7 @@
 #include "engine/sdl/ttf_text_rasterizer.hpp"
 #include "engine/store/file_pref_store.hpp"
 #include "engine/store/prefs.hpp"
+#include "engine/store/user_data_dir.hpp"
 #include "engine/ui/events/event_system.hpp"
 #include "engine/ui/ui_renderer.hpp"
 #include "platform/host/host_audio.hpp"
@@ -124,6 +126,7 @@ class EngineHost {
     HostAudio audio_;
     FakeClock fakeClock_;
     HostDevice device_;
+    UserDataFolder dataFolder_;
     FilePrefStore prefs_;
     ScopedPrefs installedPrefs_;
     Input input_;

@@ -13,6 +13,7 @@
 #include "platform/host/engine_host.hpp"
 #include "platform/host/frame_log.hpp"
 #include "platform/host/frame_stats.hpp"
+#include "platform/sdl/sdl_app_state.hpp"
 #include "platform/sdl/sdl_input_mapper.hpp"
 
 namespace qw {
@@ -169,6 +170,8 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
         while (SDL_PollEvent(&e)) {
             if (IsQuit(e)) running = false;
             if (ScreenNeedsRedraw(e)) shown.Reset();
+            if (const auto paused = ApplicationPausedBy(e))
+                host.world().SetApplicationPaused(*paused);
             events.push_back(e);
         }
         geometry = win.Geometry();

@@ -53,6 +53,8 @@ TEST(EngineHost, GivesTheWorldEveryServiceAndTheStore) {
 
         EXPECT_EQ(&Prefs(), &host.prefs());
         EXPECT_EQ(host.prefs().path(), f.data() + "/prefs.txt");
+        ASSERT_NE(w.service<UserDataFolder>(), nullptr);
+        EXPECT_EQ(w.service<UserDataFolder>()->path, f.data());
         Prefs().SetInt("coins", 250);
         ASSERT_TRUE(Prefs().Save());
     }

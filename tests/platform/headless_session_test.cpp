@@ -135,6 +135,15 @@ TEST(HeadlessSession, PassingExpectationsAndTheFakeClock) {
     EXPECT_EQ(s.host->device().clock().Now().second, 11);
 }
 
+TEST(HeadlessSession, TheApplicationGoesToTheBackgroundAndComesBackWithoutTakingFrames) {
+    ButtonScene s;
+    ASSERT_EQ(s.Run("app-pause\n"), "");
+    EXPECT_TRUE(s.world().applicationPaused());
+    ASSERT_EQ(s.Run("app-resume\n"), "");
+    EXPECT_FALSE(s.world().applicationPaused());
+    EXPECT_EQ(s.world().time().frameCount, 0u);
+}
+
 TEST(HeadlessSession, DumpsShownObjectsAndButtonsToOutputAndFiles) {
     ButtonScene s;
     s.Box("hidden", {0, 0, 10, 10})->SetActive(false);

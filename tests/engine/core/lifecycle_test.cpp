@@ -125,6 +125,26 @@ INSTANTIATE_TEST_SUITE_P(
                        {"a:hide", "a:show"}}),
     CaseName());
 
+TEST(Lifecycle, ApplicationPauseReachesActiveEnabledComponentsInSceneOrderOncePerChange) {
+    Tree t;
+    t.b->SetActive(false);
+    t.rec(t.a1)->SetEnabled(false);
+    GameObject* never = t.world.CreateObject("never", nullptr, false);
+    never->AddComponent<Recorder>(t.log, "never");
+    t.log.clear();
+    t.world.SetApplicationPaused(true);
+    t.world.SetApplicationPaused(true);
+    EXPECT_EQ(t.log, (Journal{"root:pause", "a:pause"}));
+    EXPECT_TRUE(t.world.applicationPaused());
+
+    t.log.clear();
+    t.b->SetActive(true);
+    t.rec(t.root)->ActOnce(H::Pause, [&t] { t.a->SetActive(false); });
+    t.world.SetApplicationPaused(false);
+    EXPECT_EQ(t.log, (Journal{"b:show", "root:resume", "a:hide", "b:resume"}))
+        << "a component hidden by an earlier listener hears nothing";
+}
+
 TEST(Lifecycle, FirstFrameRunsOnceBeforeTheFirstUpdate) {
     Tree t;
     for (GameObject* o : {t.root, t.a, t.a1, t.b}) t.rec(o)->recordUpdates = true;

@@ -211,5 +211,33 @@ TEST(Scenes, LoadSceneReplacesTheSceneAtTheEndOfTheFrame) {
     EXPECT_EQ(mainBuilt, 1);
 }
 
+TEST(Scenes, ARootKeptAcrossSceneLoadsStaysWithItsChildrenAndTheRestIsReplaced) {
+    World world;
+    world.RegisterScene(0, [](World& w) {
+        GameObject* holder = w.CreateObject("holder");
+        w.KeepAcrossSceneLoads(holder->AddChild("service"));  // a child keeps its root
+        w.CreateObject("boot");
+    });
+    world.RegisterScene(1, [](World& w) { w.CreateObject("main"); });
+    ASSERT_TRUE(world.LoadSceneNow(0));
+    EXPECT_TRUE(world.IsKeptAcrossSceneLoads(world.Find("holder")));
+    EXPECT_FALSE(world.IsKeptAcrossSceneLoads(world.Find("boot")));
+    ASSERT_TRUE(world.LoadSceneNow(1));
+    EXPECT_NE(world.Find("holder/service"), nullptr);
+    EXPECT_EQ(world.Find("boot"), nullptr);
+    EXPECT_NE(world.Find("main"), nullptr);
+    ASSERT_TRUE(world.LoadSceneNow(0));  // the scene again keeps a second holder too
+    EXPECT_EQ(world.Find("main"), nullptr);
+    std::vector<GameObject*> holders;
+    for (std::size_t i = 0; i < world.rootCount(); ++i)
+        if (world.root(i)->name() == "holder") holders.push_back(world.root(i));
+    ASSERT_EQ(holders.size(), 2u);
+
+    for (GameObject* holder : holders) world.Destroy(holder);
+    world.Step(0.1f);
+    ASSERT_TRUE(world.LoadSceneNow(1));
+    EXPECT_EQ(world.Find("holder"), nullptr) << "kept roots that were destroyed stay gone";
+}
+
 }  // namespace
 }  // namespace qw::test

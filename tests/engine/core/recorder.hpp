@@ -14,7 +14,7 @@ using Journal = std::vector<std::string>;
 
 class Recorder : public Component {
   public:
-    enum class Hook { Create, Show, FirstFrame, Update, LateUpdate, Hide, Destroy };
+    enum class Hook { Create, Show, FirstFrame, Update, LateUpdate, Hide, Destroy, Pause };
 
     Recorder(Journal& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
 
@@ -37,6 +37,9 @@ class Recorder : public Component {
     }
     void OnHide() override { Note(Hook::Hide, "hide"); }
     void OnDestroy() override { Note(Hook::Destroy, "destroy"); }
+    void OnApplicationPause(bool paused) override {
+        Note(Hook::Pause, paused ? "pause" : "resume");
+    }
 
   private:
     void Note(Hook hook, const char* what) {
