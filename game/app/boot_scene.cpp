@@ -3,12 +3,15 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
+#include "game/analytics/net_sdk_layout.hpp"
 #include "game/app/launcher.hpp"
 #include "game/widgets/widgets.hpp"
 
 namespace qw::game {
 
 void BuildBootScene(World& world) {
+    // The outside services start with the first scene and stay for the whole run.
+    BuildNetSdkManager(world);
     Canvas* canvas = Canvas::Create(world, "BootCanvas");
     GameObject& root = canvas->gameObject();
     root.AddComponent<Launcher>();

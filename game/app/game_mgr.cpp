@@ -10,6 +10,7 @@
 #include "game/ads/ad_item_interstitial.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_reward.hpp"
+#include "game/analytics/event_catalogue.hpp"
 #include "game/content/player_data.hpp"
 #include "game/level/level.hpp"
 #include "game/screens/cloud/ui_cloud_panel.hpp"
@@ -213,8 +214,18 @@ void GameMgr::EndTutorial() {
     if (TutorialLevel1* tutorial = TutorialFor(curLevel())) tutorial->EndTutorial();
 }
 
-void GameMgr::LogStartLevel() {}
-void GameMgr::LogFailLevel() {}
-void GameMgr::LogCompleteLevel() {}
+// The three reports name the current level: the one just loaded, failed or completed.
+void GameMgr::LogStartLevel() {
+    if (const Level* live = curLevel()) ReportLevelStart(world(), live->chapterId, live->levelId);
+}
+
+void GameMgr::LogFailLevel() {
+    if (const Level* live = curLevel()) ReportLevelFail(world(), live->chapterId, live->levelId);
+}
+
+void GameMgr::LogCompleteLevel() {
+    if (const Level* live = curLevel())
+        ReportLevelComplete(world(), live->chapterId, live->levelId);
+}
 
 }  // namespace qw::game

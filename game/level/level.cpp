@@ -173,7 +173,7 @@ void Level::OnClickPointArea(PointArea& pointArea, PointerEventData&) {
     curHintAni.reset();
     MarkFind(pointArea, point);
     EventFind.Raise();
-    LogFind(*this, *point);
+    LogFindCorrect(*this, point->objectName(), point->enName);
 }
 
 void Level::MarkFind(PointArea& tapped, const DifPoint* point) {

@@ -115,6 +115,33 @@ TEST(GameMgr, TimeoutShowsTheTimesUpScreenAndKeepsTheLevel) {
     EXPECT_EQ(PlayerData::Ins().CompleteLevelId(), 0);
 }
 
+// The level start, failure and completion reports name the level just loaded, failed or won,
+// and come after the screen the outcome shows.
+TEST(GameMgr, ReportsTheStartTheFailureAndTheCompletionOfTheCurrentLevel) {
+    MainScene s;
+    PlayerData::Ins().SetPlayChapterLevel(1, 2);
+    Level* level = s.Started();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(s.analytics.CallsOf("attribution"),
+              std::vector<std::string>{"attribution TrackEvent start_level-01-02"});
+    EXPECT_EQ(s.analytics.calls().size(), 4u);
+
+    s.analytics.ClearCalls();
+    s.RunOutOfTime(*level);
+    ASSERT_TRUE(s.Shown<UITimesUpPanel>());
+    EXPECT_EQ(s.analytics.CallsOf("progression"),
+              std::vector<std::string>{"progression AddProgressionEvent fail {01, 02}"});
+
+    s.analytics.ClearCalls();
+    GameMgr::ins->Replay();
+    GameMgr::ins->curLevel()->Skip();
+    EXPECT_EQ(s.analytics.CallsOf("attribution"),
+              (std::vector<std::string>{"attribution TrackEvent start_level-01-02",
+                                        "attribution TrackEvent complete_level-01-02"}))
+        << "the won level, though the play position has moved on to the next";
+    EXPECT_EQ(PlayerData::Ins().PlayChapterId(), 2);
+}
+
 TEST(GameMgr, ReplayStartsAFreshCopyAtOnceAndUnloadWithoutALevelDoesNothing) {
     MainScene s;
     GameMgr::ins->UnloadLevel();

@@ -2,8 +2,8 @@
 // The real main scene over a small book of its own (two chapters: 2 levels, then 1) with the
 // services the platform gives it: resources over a temporary folder, input and the UI event
 // system, recording audio, a recording device whose wall clock moves only when a test moves
-// it, the scripted ad service, and a fresh player record on a memory store. Frames last
-// 1/64 s.
+// it, the scripted ad service, recording analytics services, and a fresh player record on a
+// memory store. Frames last 1/64 s.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,11 +13,13 @@
 #include "game/ads/ad_item_interstitial.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_reward.hpp"
+#include "game/analytics/analytics_services.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/app/main_scene.hpp"
 #include "game/content/content_components.hpp"
 #include "game/screens/ui_manager.hpp"
 #include "sdk/ads/scripted/scripted_ad_service.hpp"
+#include "sdk/analytics/fake_analytics.hpp"
 #include "tests/game/level/level_fixture.hpp"
 
 namespace qw::game::test {
@@ -38,6 +40,7 @@ struct MainScene {
     // The ad service, the scripted one: loads succeed, a rewarded ad earns its reward and
     // closes.
     std::shared_ptr<sdk::ScriptedAdService> ads;
+    sdk::FakeAnalytics analytics;
 
     // before fills the store as an earlier run left it, before the scene is built.
     explicit MainScene(const std::function<void(MemoryPrefStore&)>& before = {}) {
@@ -59,6 +62,7 @@ struct MainScene {
         RegisterContentComponents(resources.components());
         settings.Set("ads.service", "scripted");
         world.SetService<Settings>(&settings);
+        InstallAnalyticsServices(world, analytics);
         BuildMainScene(world);
         ads = std::dynamic_pointer_cast<sdk::ScriptedAdService>(AdManager::ins->adSdk);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A main-scene stand-in for level tests: a world with resources over a temporary asset folder,
-// input, the UI event system, recording audio and device, the audio manager, a fresh player
+// input, the UI event system, recording audio and device, recording analytics services, the
+// audio manager, a fresh player
 // record, a canvas, the in-level screen's hint button and a level built from the real level
 // template. The level's content is written to the asset folder as a small content template
 // with tiny pictures.
@@ -22,6 +23,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_animation_bindings.hpp"
+#include "game/analytics/analytics_services.hpp"
 #include "game/content/content_components.hpp"
 #include "game/content/dif_point.hpp"
 #include "game/content/player_data.hpp"
@@ -32,6 +34,7 @@
 #include "game/level/level_template.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/level/timer_view.hpp"
+#include "sdk/analytics/fake_analytics.hpp"
 #include "tests/engine/assets/tiny_png.hpp"
 #include "tests/support/temp_folder.hpp"
 
@@ -106,6 +109,7 @@ struct LevelWorld {
     Resources resources{std::vector<std::string>{assets.path()}};
     RecordingAudio audio;
     RecordingDevice device;
+    sdk::FakeAnalytics analytics;
     Canvas* canvas = nullptr;
     GameObject* levelHolder = nullptr;
     HintButon* hintButton = nullptr;
@@ -117,6 +121,7 @@ struct LevelWorld {
         world.SetService<Resources>(&resources);
         world.SetService<Audio>(&audio);
         world.SetService<Device>(&device);
+        InstallAnalyticsServices(world, analytics);
         resources.SetWorld(&world);
         InstallUiAnimationBindings(&resources);
         RegisterContentComponents(resources.components());
