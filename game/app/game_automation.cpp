@@ -16,10 +16,12 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/ads/ad_automation.hpp"
 #include "game/ads/banner_room.hpp"
+#include "game/app/bot_steps.hpp"
 #include "game/app/economy_automation.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/app/level_dump.hpp"
 #include "game/app/navigation_automation.hpp"
+#include "game/app/player_bot.hpp"
 #include "game/app/rating_automation.hpp"
 #include "game/app/tutorial_automation.hpp"
 #include "game/content/dif_point.hpp"
@@ -29,8 +31,6 @@
 #include "game/level/level.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/screens/base_panel.hpp"
-#include "game/screens/cloud/ui_cloud_panel.hpp"
-#include "game/screens/comic/ui_comic_panel.hpp"
 #include "game/screens/complete_level/ui_complete_level_panel.hpp"
 #include "game/screens/in_level/hud_cover.hpp"
 #include "game/screens/in_level/ui_game_panel.hpp"
@@ -42,10 +42,6 @@ namespace {
 
 std::string Quote(const std::string& s) {
     return JsonString(s);
-}
-
-Level* LiveLevel() {
-    return GameMgr::ins ? GameMgr::ins->curLevel() : nullptr;
 }
 
 // "A" or "B" to the picture of the live level.
@@ -131,41 +127,7 @@ std::string Solve(const std::vector<std::string>&, AutomationContext& ctx) {
     return {};
 }
 
-// Runs frames until done() holds, at most `limit` seconds of game time.
-template <class Done>
-bool RunUntil(AutomationContext& ctx, double limit, Done done) {
-    const double end = ctx.world().time().time + limit;
-    while (!done()) {
-        if (ctx.world().time().time >= end) return false;
-        ctx.RunFrames(1);
-    }
-    return true;
-}
-
 int botLevelsWon = 0;
-
-// True once no cloud transition runs and no comic plays; a comic that has come into view is
-// skipped, as a player in a hurry would.
-bool StartSequenceDone() {
-    auto* cloud = UIManager::Get<UICloudPanel>();
-    auto* comic = UIManager::Get<UIComicPanel>();
-    if (cloud && cloud->IsShown()) return false;
-    if (comic && comic->IsShown()) {
-        comic->ButtonSkipOnClick();
-        return false;
-    }
-    return true;
-}
-
-// True once no full-screen house ad is up; one that can be closed is closed, as a player in a
-// hurry would (the interstitial after a win).
-bool NoAdOnScreen(const World& world) {
-    const GameObject* obj = world.Find("AdLayer");
-    auto* layer = obj ? obj->GetComponent<sdk::HouseAdLayer>() : nullptr;
-    if (!layer || !layer->IsPresenting()) return true;
-    if (layer->canClose()) layer->OnCloseClicked();
-    return false;
-}
 
 // The solver bot: every level of the book started from the game manager, its comic skipped,
 // every difference tapped at its real screen position, and the win checked.
@@ -176,20 +138,9 @@ std::string SolveBook(const std::vector<std::string>&, AutomationContext& ctx) {
     const auto& chapters = GameData::Ins->Book->ChapterList();
     for (const ChapterInfo* chapter : chapters) {
         for (int lv = 1; lv <= chapter->levelCount; ++lv) {
-            const std::string name =
-                "chapter " + std::to_string(chapter->id) + " level " + std::to_string(lv);
-            if (auto* complete = UIManager::Get<UICompleteLevelPanel>()) complete->Hide();
-            if (!RunUntil(ctx, 60,
-                          [&] { return NoAdOnScreen(ctx.world()) && StartSequenceDone(); }))
-                return "the game did not settle before " + name;
-            GameMgr::ins->StartLevel(chapter->id, lv);
-            const bool started = RunUntil(ctx, 60, [&] {
-                if (!StartSequenceDone()) return false;
-                Level* l = LiveLevel();
-                return l && l->chapterId == chapter->id && l->levelId == lv &&
-                       l->state == GameState::Playing;
-            });
-            if (!started) return name + " did not start";
+            const std::string name = LevelName(chapter->id, lv);
+            if (std::string error = StartLevelAndWait(ctx, chapter->id, lv); !error.empty())
+                return error;
             const std::string error = Solve({}, ctx);
             if (!error.empty()) return name + ": " + error;
             const bool won = RunUntil(ctx, 10, [] {
@@ -282,6 +233,7 @@ void RegisterGameAutomation(AutomationRegistry& registry) {
     registry.Register("solve-book", "", SolveBook);
     registry.Register("player-setting", "music|sound|vibrate on|off", PlayerSetting);
     registry.AddDumpField("botLevelsWon", [] { return std::to_string(botLevelsWon); });
+    RegisterPlayerBot(registry);
     registry.AddDumpField("level", LevelJson);
     registry.AddDumpField("state", [] {
         Level* l = LiveLevel();
