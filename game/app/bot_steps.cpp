@@ -45,6 +45,10 @@ std::string StartLevelAndWait(AutomationContext& ctx, int chapter, int level) {
     if (auto* timesUp = UIManager::Get<UITimesUpPanel>()) timesUp->Hide();
     if (!RunUntil(ctx, 60, [&] { return NoAdOnScreen(ctx.world()) && StartSequenceDone(); }))
         return "the game did not settle before " + name;
+    // The level the game opened into is played as it is, not started a second time.
+    if (const Level* l = LiveLevel(); l && l->chapterId == chapter && l->levelId == level &&
+                                      l->state == GameState::Playing && l->findList.empty())
+        return {};
     GameMgr::ins->StartLevel(chapter, level);
     const bool started = RunUntil(ctx, 60, [&] {
         if (!StartSequenceDone()) return false;

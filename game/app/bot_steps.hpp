@@ -34,8 +34,9 @@ bool StartSequenceDone();
 bool NoAdOnScreen(const World& world);
 
 // Starts chapter, level from the game manager once the game has settled (no ad on screen, no
-// clouds or comic) and runs until it is being played. An error
-// naming the level when it does not start; empty when it does.
+// clouds or comic) and runs until it is being played (a level the game is playing from its
+// beginning already is left as it is). An error naming the level when it does not start;
+// empty when it does.
 std::string StartLevelAndWait(AutomationContext& ctx, int chapter, int level);
 
 // "chapter 2 level 7".

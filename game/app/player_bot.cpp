@@ -151,17 +151,16 @@ class SamplePlayer {
             if (next == search.size()) break;
             if (search[next] > kHintPatience && l->CanHint()) {
                 if (!Search(live, kHintPatience)) break;
-                const double waited = kHintPatience;
-                live->Hint(2);
+                Level& level = *live.get();
+                level.Hint(2);
                 // The hint shows the first difference not found, in content order.
                 std::size_t hinted = 0;
-                while (hinted < search.size() && Found(*live, hinted)) ++hinted;
-                for (double& s : search) s -= waited;
+                while (hinted < search.size() && Found(level, hinted)) ++hinted;
                 if (hinted < search.size()) search[hinted] = kHintedFind;
                 continue;
             }
+            // One difference after another: the search for the next starts at this find.
             if (!Search(live, search[next])) break;
-            for (double& s : search) s -= search[next];
             TapFind(live, next);
         }
         return RunUntil(ctx_, 10,

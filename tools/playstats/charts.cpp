@@ -1,6 +1,9 @@
 #include "tools/playstats/charts.hpp"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -14,15 +17,66 @@ const ChartColour kInset = ChartColour::Hex(0xead3a2);
 const ChartColour kEdge = ChartColour::Hex(0xb48a52);
 const ChartColour kInk = ChartColour::Hex(0x4a2c17);
 const ChartColour kWarning = ChartColour::Hex(0xc42a22);
-constexpr const char* kFont = "DejaVu Sans";
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 void SetColour(cairo_t* cr, const ChartColour& c, double alpha = 1) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
+// The chart's two faces, read with FreeType for the time of one drawing (cairo's own font
+// lookup would go through fontconfig, whose caches outlive the program). A face that cannot be
+// read leaves cairo's default in its place.
+class ChartFonts {
+  public:
+    ChartFonts() {
+        if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+        regular_ = Load(kRegularFont);
+        bold_ = Load(kBoldFont);
+    }
+    ~ChartFonts() {
+        for (cairo_font_face_t* face : {regular_, bold_})
+            if (face) cairo_font_face_destroy(face);
+        // The faces go when cairo lets go of them; FreeType after its faces.
+        cairo_debug_reset_static_data();
+        if (library_) FT_Done_FreeType(library_);
+    }
+    ChartFonts(const ChartFonts&) = delete;
+    ChartFonts& operator=(const ChartFonts&) = delete;
+
+    // Makes the faces the ones Font() sets on cr.
+    void Attach(cairo_t* cr) { cairo_set_user_data(cr, &key_, this, nullptr); }
+    static const ChartFonts* Of(cairo_t* cr) {
+        return static_cast<const ChartFonts*>(cairo_get_user_data(cr, &key_));
+    }
+    cairo_font_face_t* face(bool bold) const { return bold ? bold_ : regular_; }
+
+  private:
+    cairo_font_face_t* Load(const char* file) {
+        FT_Face ft = nullptr;
+        if (!library_ || FT_New_Face(library_, file, 0, &ft) != 0) return nullptr;
+        cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
+        static cairo_user_data_key_t key;
+        if (cairo_font_face_set_user_data(face, &key, ft, [](void* f) {
+                FT_Done_Face(static_cast<FT_Face>(f));
+            }) != CAIRO_STATUS_SUCCESS) {
+            cairo_font_face_destroy(face);
+            FT_Done_Face(ft);
+            return nullptr;
+        }
+        return face;
+    }
+
+    static inline cairo_user_data_key_t key_;
+    FT_Library library_ = nullptr;
+    cairo_font_face_t* regular_ = nullptr;
+    cairo_font_face_t* bold_ = nullptr;
+};
+
 void Font(cairo_t* cr, double size, bool bold = false) {
-    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    const ChartFonts* fonts = ChartFonts::Of(cr);
+    if (cairo_font_face_t* face = fonts ? fonts->face(bold) : nullptr)
+        cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, size);
 }
 
@@ -132,13 +186,15 @@ double DataTop(const LevelBarChart& chart) {
 
 bool DrawLevelBarChart(const LevelBarChart& chart, int width, int height, const std::string& png,
                        std::string& error) {
+    ChartFonts fonts;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
+    fonts.Attach(cr);
     Sheet(cr, width, height, chart.title, chart.series);
 
     const double left = 86, right = width - 28, top = 70, bottom = height - 64;
     const double axisTop = chart.maxValue ? *chart.maxValue : DataTop(chart) * 1.08;
-    const double step = TickStep(axisTop, 5);
+    const double step = std::max(TickStep(axisTop, 5), chart.wholeTicks ? 1.0 : 0.0);
     const double yMax = std::max(step, std::ceil(axisTop / step - 1e-9) * step);
     const auto Y = [&](double v) { return bottom - (bottom - top) * v / yMax; };
 
@@ -246,8 +302,10 @@ bool DrawItemBarChart(const ItemBarChart& chart, int width, const std::string& p
     const double rowHeight = 34, top = 78, labelWidth = 330;
     const int height =
         static_cast<int>(top + rowHeight * static_cast<double>(chart.items.size()) + 40);
+    ChartFonts fonts;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     cairo_t* cr = cairo_create(surface);
+    fonts.Attach(cr);
     Sheet(cr, width, height, chart.title, chart.series);
 
     double maxValue = chart.maxValue.value_or(0);

@@ -36,6 +36,7 @@ struct LevelBarChart {
     std::optional<double> reference;  // a horizontal line, with its label
     std::string referenceLabel;
     std::optional<double> maxValue;  // the axis top; default: the data's
+    bool wholeTicks = false;         // counts: no fractions on the axis
 };
 
 struct ItemBarChart {

@@ -87,9 +87,9 @@ bool ParseRecordLine(const std::string& line, RecordEvent& event, std::string& e
     }
     event.service = field("service").get<std::string>();
     event.event = field("event").get<std::string>();
-    if (field("params").is_object())
-        for (const auto& [key, value] : field("params").items())
-            event.params[key] = ValueText(value);
+    const nlohmann::json params = field("params");
+    if (params.is_object())
+        for (const auto& [key, value] : params.items()) event.params[key] = ValueText(value);
     return true;
 }
 

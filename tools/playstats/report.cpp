@@ -58,7 +58,7 @@ std::string LevelLabel(const LevelStats& l) {
 // A difference worth a designer's look: how often it was missed, found last.
 struct HardPoint {
     std::string label;
-    double missedShare = 0;  // of the level's lost attempts and wins
+    double missedShare = 0;  // of the level's finished attempts (won or lost)
     double lastShare = 0;    // of the level's wins
 };
 
@@ -100,6 +100,7 @@ bool WriteCharts(const BookStats& stats, const std::string& folder, std::string&
     constexpr int kWidth = 1400, kHeight = 460;
     LevelBarChart outcomes = LevelAxis(stats, "Attempts per level: won and lost", "");
     outcomes.stacked = true;
+    outcomes.wholeTicks = true;
     outcomes.series = {{"won", kGreen, {}}, {"lost", kRed, {}}};
     LevelBarChart times = LevelAxis(stats, "Time to win (median, quartiles)", " s");
     times.series = {{"median time to win", kBlue, {}}};
@@ -122,7 +123,8 @@ bool WriteCharts(const BookStats& stats, const std::string& folder, std::string&
     hardest.title = "Differences missed and found last";
     hardest.unit = "%";
     hardest.maxValue = 100;
-    hardest.series = {{"missed in lost attempts", kRed, {}}, {"found last in wins", kOrange, {}}};
+    hardest.series = {{"missed (of all attempts)", kRed, {}},
+                      {"found last (of wins)", kOrange, {}}};
     for (const HardPoint& h : HardestPoints(stats)) {
         hardest.items.push_back(h.label);
         hardest.series[0].values.push_back(h.missedShare);

@@ -11,12 +11,12 @@
 namespace qw::playstats {
 
 double MeanSearchSeconds(double clearArea, double contrast) {
-    constexpr double kBase = 2.5;
+    constexpr double kBase = 3.0;
     constexpr double kComfortableArea = 3000;
     constexpr double kComfortableContrast = 30;
     const double smallness = std::sqrt(kComfortableArea / std::max(clearArea, 1.0));
     const double faintness = kComfortableContrast / std::clamp(contrast, 1.0, kComfortableContrast);
-    return std::min(60.0, kBase + 4.0 * std::max(smallness, 0.5) * std::pow(faintness, 0.8));
+    return std::min(60.0, kBase + 5.5 * std::max(smallness, 0.5) * std::pow(faintness, 0.8));
 }
 
 std::vector<LevelSearch> MeasureBook(const std::string& assets,

@@ -20,7 +20,7 @@ struct LevelSearch {
     std::vector<PointSearch> points;  // content order
 };
 
-// A player's mean time to spot one change: a few seconds for a large, bold change, growing
+// A player's mean time to spot one change: about 6 s for a large, bold change, growing
 // as the change gets smaller (with the square root of how much smaller than a comfortable
 // 3000 display px^2 it is) and fainter (below a contrast of 30), up to 60 s.
 double MeanSearchSeconds(double clearArea, double contrast);

@@ -7,7 +7,7 @@ namespace {
 
 TEST(SearchModel, SmallerAndFainterChangesTakeLongerUpToAMinute) {
     const double bold = MeanSearchSeconds(12000, 45);
-    EXPECT_GT(bold, 2.5);
+    EXPECT_GT(bold, 3);
     EXPECT_LT(bold, 6);
     EXPECT_GT(MeanSearchSeconds(800, 45), bold);
     EXPECT_GT(MeanSearchSeconds(800, 18), MeanSearchSeconds(800, 45));
