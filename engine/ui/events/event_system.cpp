@@ -1,5 +1,9 @@
 #include "engine/ui/events/event_system.hpp"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_raycaster.hpp"
@@ -42,7 +46,16 @@ bool Execute(const Handle<GameObject>& target, Fn&& fn) {
     for (const Handle<Component>& h : handlers) {
         Component* c = h.get();
         if (!c || !c->isActiveAndEnabled() || c->gameObject().isDestroying()) continue;
-        fn(*dynamic_cast<H*>(c));
+        // A handler that fails ends its own step only: the failure is logged, and the other
+        // handlers and events go on.
+        try {
+            fn(*dynamic_cast<H*>(c));
+        } catch (const std::exception& e) {
+            Log::Error(std::string("a pointer handler on '") + c->gameObject().Path() +
+                       "' failed: " + e.what());
+        } catch (...) {
+            Log::Error("a pointer handler on '" + c->gameObject().Path() + "' failed");
+        }
     }
     return !handlers.empty();
 }

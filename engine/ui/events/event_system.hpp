@@ -12,7 +12,8 @@
 //                 A cancelled touch gets the release but no tap.
 // Handlers may hide or destroy objects while events are delivered: every object is held by
 // handle and checked again before each call; hidden, disabled and destroyed handlers are
-// skipped.
+// skipped. A handler that throws is logged (the object's path and the failure's message) and
+// the delivery goes on with the next handler.
 #include <map>
 #include <vector>
 

@@ -1,14 +1,18 @@
 #pragma once
-// The ad manager in a world of its own, on the scripted ad service, stepped at a fixed frame
-// time. The manager's first frame runs in the constructor, and with `ready` the frame after it,
-// in which the service's start-up completes and the units are initialised.
+// The ad manager in a world of its own, on the scripted ad service, with recording analytics
+// services and their AnManager, stepped at a fixed frame time. The manager's first frame runs in
+// the constructor, and with `ready` the frame after it, in which the service's start-up completes
+// and the units are initialised.
 #include <memory>
 
 #include "engine/core/world.hpp"
 #include "game/ads/ad_item_interstitial.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_reward.hpp"
+#include "game/analytics/an_manager.hpp"
+#include "game/analytics/analytics_services.hpp"
 #include "sdk/ads/scripted/scripted_ad_service.hpp"
+#include "sdk/analytics/fake_analytics.hpp"
 
 namespace qw::game::test {
 
@@ -26,6 +30,7 @@ inline AdManager* AddAdManager(World& world, std::shared_ptr<sdk::AdService> ser
 struct AdFixture {
     static constexpr float kDt = 0.05f;
 
+    sdk::FakeAnalytics analytics;
     World world;
     std::shared_ptr<sdk::ScriptedAdService> sdk =
         std::make_shared<sdk::ScriptedAdService>(world.mainThread());
@@ -35,6 +40,9 @@ struct AdFixture {
     // sdk->CompleteInitialization().
     explicit AdFixture(bool ready = true) {
         sdk->holdInitialization = !ready;
+        InstallAnalyticsServices(world, analytics);
+        world.CreateObject("AnManager")->AddComponent<AnManager>();
+        analytics.ClearCalls();
         manager = AddAdManager(world, sdk);
         Step(ready ? 2 : 1);
     }

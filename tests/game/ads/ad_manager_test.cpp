@@ -63,6 +63,29 @@ TEST(AdManager, TheStartUpTimeIsInWholeSecondsTruncated) {
     }
 }
 
+TEST(AdManager, ReportsTheStartOfTheAdServiceAndItsStartUpTime) {
+    AdFixture f(false);
+    EXPECT_EQ(f.analytics.calls(),
+              std::vector<std::string>{"attribution TrackEvent adsdk_init_start"});
+    f.Run(2.5);
+    f.sdk->CompleteInitialization();
+    f.Step();
+    EXPECT_EQ(f.analytics.calls(),
+              (std::vector<std::string>{"attribution TrackEvent adsdk_init_start",
+                                        "attribution TrackEvent adsdk_init_end {time=2}"}));
+}
+
+TEST(AdManager, AFailingTrackerDoesNotHoldTheAdsBack) {
+    LogCapture log;
+    AdFixture f(false);
+    f.analytics.FailService("attribution", "tracker down");
+    f.sdk->CompleteInitialization();
+    f.Step();
+    EXPECT_TRUE(AdManager::IsAdSdkReady());
+    EXPECT_EQ(f.interstitial().status, AdStatus::Inited);
+    EXPECT_TRUE(log.HasError("tracker down"));
+}
+
 TEST(AdManager, AdapterLinesComeBeforeTheUnitsAreInitialised) {
     AdFixture f(false);
     f.sdk->initializationStatus.adapterStatusMap = {

@@ -124,7 +124,9 @@ TEST(GameMgr, ReportsTheStartTheFailureAndTheCompletionOfTheCurrentLevel) {
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(s.analytics.CallsOf("attribution"),
               std::vector<std::string>{"attribution TrackEvent start_level-01-02"});
-    EXPECT_EQ(s.analytics.calls().size(), 4u);
+    EXPECT_EQ(s.analytics.CallsOf("standard-events"),
+              (std::vector<std::string>{"standard-events LogEvent start_level-01-02",
+                                        "standard-events LogEvent level_start {level_name=102}"}));
 
     s.analytics.ClearCalls();
     s.RunOutOfTime(*level);

@@ -13,6 +13,7 @@
 #include "game/ads/ad_item_interstitial.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_reward.hpp"
+#include "game/analytics/an_manager.hpp"
 #include "game/analytics/analytics_services.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/app/main_scene.hpp"
@@ -63,6 +64,8 @@ struct MainScene {
         settings.Set("ads.service", "scripted");
         world.SetService<Settings>(&settings);
         InstallAnalyticsServices(world, analytics);
+        // The tracker's gateway, which the game's first scene leaves to every later one.
+        world.CreateObject("AnManager")->AddComponent<AnManager>();
         BuildMainScene(world);
         ads = std::dynamic_pointer_cast<sdk::ScriptedAdService>(AdManager::ins->adSdk);
     }

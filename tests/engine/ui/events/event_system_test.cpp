@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "tests/engine/ui/events/pointer_recorder.hpp"
@@ -162,6 +163,21 @@ TEST_F(Delivery, HandlersThatDestroyObjectsEndTheirDeliveryQuietly) {
     s.Tap({50, 50});
     EXPECT_EQ(log, (Log{"twice:down", "twice:down", "twice:up", "twice:up", "twice:click"}));
     EXPECT_EQ(s.root().Find("parent"), nullptr);
+}
+
+TEST_F(Delivery, AHandlerThatFailsIsLoggedAndTheOthersStillGetTheirEvents) {
+    PointerRecorder* first = Target("form", {0, 0, 100, 100});
+    first->gameObject().AddComponent<PointerRecorder>(log);
+    first->onClick = [] { throw std::runtime_error("the submit failed"); };
+    LogCapture errors;
+    s.Tap({50, 50});
+    s.Tap({50, 50});
+    EXPECT_EQ(log,
+              (Log{"form:down", "form:down", "form:up", "form:up", "form:click", "form:click",
+                   "form:down", "form:down", "form:up", "form:up", "form:click", "form:click"}));
+    ASSERT_EQ(errors.errors().size(), 2u);
+    EXPECT_EQ(errors.errors()[0], "a pointer handler on '" + first->gameObject().Path() +
+                                      "' failed: the submit failed");
 }
 
 TEST_F(Delivery, AFingersTapCanRemoveAnotherFingersTargetInTheSameFrame) {
