@@ -81,4 +81,8 @@ HttpAnswer CurlHttpPoster::PostJson(const std::string& url, const std::string& b
     return answer;
 }
 
+std::unique_ptr<HttpPoster> MakeHttpPoster() {
+    return std::make_unique<CurlHttpPoster>();
+}
+
 }  // namespace qw::sdk

@@ -22,6 +22,14 @@ namespace {
 
 constexpr std::string_view kSeqPrefix = "{\"seq\":";
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads, and its files live in memory until the page copies the
+// user's data folder to the browser's storage: there is nothing to sync in the background.
+constexpr bool kSyncInBackground = false;
+#else
+constexpr bool kSyncInBackground = true;
+#endif
+
 std::string ErrnoText(int error) {
     return std::strerror(error);
 }
@@ -131,7 +139,7 @@ EventQueue::EventQueue(std::string folder, const Clock& clock, EventQueueOptions
         opened = TryOpen();
     }
     if (!opened) Report(openError_);
-    syncer_ = std::thread([this] { SyncLoop(); });
+    if (kSyncInBackground) syncer_ = std::thread([this] { SyncLoop(); });
 }
 
 EventQueue::~EventQueue() {
@@ -140,7 +148,7 @@ EventQueue::~EventQueue() {
         stopping_ = true;
     }
     syncWanted_.notify_all();
-    syncer_.join();
+    if (syncer_.joinable()) syncer_.join();
     SyncDirty();
 }
 

@@ -24,7 +24,8 @@
 // unaccepted event in place and never gives a seq out twice.
 //
 // Append may be called from one thread (the main thread), Pending and Accept from one other
-// (the uploader); the queue's own thread only syncs.
+// (the uploader); the queue's own thread only syncs (the browser build, which has no threads,
+// syncs nothing: the page keeps the user's data folder in the browser's storage).
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>

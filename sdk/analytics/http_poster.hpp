@@ -3,6 +3,7 @@
 // none. Called from the uploader's thread; `cancel` turning true ends a request in flight.
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace qw::sdk {
@@ -21,5 +22,9 @@ class HttpPoster {
                                 std::chrono::milliseconds timeout,
                                 const std::atomic<bool>& cancel) = 0;
 };
+
+// The poster of this build (libcurl on the desktop); nullptr where the build has none (the
+// browser, for now): there the events stay in the record on the device.
+std::unique_ptr<HttpPoster> MakeHttpPoster();
 
 }  // namespace qw::sdk

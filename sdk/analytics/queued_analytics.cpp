@@ -6,7 +6,6 @@
 
 #include "engine/core/log.hpp"
 #include "engine/store/durable_file.hpp"
-#include "sdk/analytics/curl_http_poster.hpp"
 
 namespace qw::sdk {
 namespace {
@@ -59,9 +58,15 @@ QueuedAnalytics::QueuedAnalytics(QueuedAnalyticsOptions options, const Clock& cl
       social_(queue_, post_),
       installId_(LoadInstallId()) {
     if (options.collectorUrl.empty()) return;
+    poster_ = MakeHttpPoster();
+    if (!poster_) {
+        LogOnMainThread(post_, LogLevel::Info,
+                        "this build sends no analytics to a collector; the events stay in the "
+                        "record on the device");
+        return;
+    }
     options.upload.collectorUrl = options.collectorUrl;
     options.upload.installId = installId_;
-    poster_ = std::make_unique<CurlHttpPoster>();
     uploader_ =
         std::make_unique<EventUploader>(queue_, *poster_, std::move(options.upload),
                                         [post = post_](LogLevel level, const std::string& line) {
