@@ -123,7 +123,10 @@ TEST(GameMgr, ReportsTheStartTheFailureAndTheCompletionOfTheCurrentLevel) {
     Level* level = s.Started();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(s.analytics.CallsOf("attribution"),
-              std::vector<std::string>{"attribution TrackEvent start_level-01-02"});
+              (std::vector<std::string>{"attribution TrackEvent adsdk_init_start",
+                                        "attribution TrackEvent adsdk_init_end {time=0}",
+                                        "attribution TrackEvent start_level-01-02"}))
+        << "the ad service's start-up, then the level";
     EXPECT_EQ(s.analytics.CallsOf("standard-events"),
               (std::vector<std::string>{"standard-events LogEvent start_level-01-02",
                                         "standard-events LogEvent level_start {level_name=102}"}));
