@@ -8,6 +8,7 @@
 #include "engine/core/world.hpp"
 #include "engine/device/device.hpp"
 #include "engine/ui/button.hpp"
+#include "game/analytics/event_catalogue.hpp"
 #include "game/player/rate_game.hpp"
 #include "game/screens/rate_us/feedback_mail.hpp"
 #include "game/screens/rate_us/rate_star_view.hpp"
@@ -80,6 +81,8 @@ void UIRateUsPanel::ButonCoseOnClick() {
     Hide();
 }
 
-void UIRateUsPanel::LogReviewStar() {}
+void UIRateUsPanel::LogReviewStar() {
+    ReportReviewStar(world(), selectionStar);
+}
 
 }  // namespace qw::game
