@@ -80,12 +80,7 @@ void AdObject::Deliver(AdReport report, const AdError& error, const Reward& rewa
                    " ad does not have; ignored");
 }
 
-InterstitialAd::InterstitialAd(std::string adUnitId, std::weak_ptr<AdBackend> backend,
-                               std::shared_ptr<MainThreadQueue> mainThread)
-    : FullScreenAd(AdFormat::Interstitial, std::move(adUnitId), std::move(backend),
-                   std::move(mainThread)) {}
-
-bool InterstitialAd::Raise(AdReport report, const AdError& error, const Reward&) {
+bool FullScreenAd::Raise(AdReport report, const AdError& error, const Reward&) {
     switch (report) {
         case AdReport::Loaded:
             OnAdLoaded.Raise();
@@ -108,33 +103,20 @@ bool InterstitialAd::Raise(AdReport report, const AdError& error, const Reward&)
     return false;
 }
 
+InterstitialAd::InterstitialAd(std::string adUnitId, std::weak_ptr<AdBackend> backend,
+                               std::shared_ptr<MainThreadQueue> mainThread)
+    : FullScreenAd(AdFormat::Interstitial, std::move(adUnitId), std::move(backend),
+                   std::move(mainThread)) {}
+
 RewardedAd::RewardedAd(std::string adUnitId, std::weak_ptr<AdBackend> backend,
                        std::shared_ptr<MainThreadQueue> mainThread)
     : FullScreenAd(AdFormat::Rewarded, std::move(adUnitId), std::move(backend),
                    std::move(mainThread)) {}
 
 bool RewardedAd::Raise(AdReport report, const AdError& error, const Reward& reward) {
-    switch (report) {
-        case AdReport::Loaded:
-            OnAdLoaded.Raise();
-            return true;
-        case AdReport::FailedToLoad:
-            OnAdFailedToLoad.Raise(error);
-            return true;
-        case AdReport::Opening:
-            OnAdOpening.Raise();
-            return true;
-        case AdReport::Closed:
-            OnAdClosed.Raise();
-            return true;
-        case AdReport::FailedToShow:
-            OnAdFailedToShow.Raise(error);
-            return true;
-        case AdReport::EarnedReward:
-            OnUserEarnedReward.Raise(reward);
-            return true;
-    }
-    return false;
+    if (report != AdReport::EarnedReward) return FullScreenAd::Raise(report, error, reward);
+    OnUserEarnedReward.Raise(reward);
+    return true;
 }
 
 BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position,

@@ -69,15 +69,6 @@ class FullScreenAd : public AdObject {
     // it was watched to the end), or FailedToShow.
     void Show();
 
-  protected:
-    using AdObject::AdObject;
-};
-
-class InterstitialAd final : public FullScreenAd {
-  public:
-    InterstitialAd(std::string adUnitId, std::weak_ptr<AdBackend> backend,
-                   std::shared_ptr<MainThreadQueue> mainThread);
-
     Event<> OnAdLoaded;
     Event<const AdError&> OnAdFailedToLoad;
     Event<> OnAdOpening;
@@ -85,7 +76,16 @@ class InterstitialAd final : public FullScreenAd {
     Event<const AdError&> OnAdFailedToShow;
 
   protected:
+    using AdObject::AdObject;
+
+    // Raises the events every full-screen ad has; false for any other report.
     bool Raise(AdReport report, const AdError& error, const Reward& reward) override;
+};
+
+class InterstitialAd final : public FullScreenAd {
+  public:
+    InterstitialAd(std::string adUnitId, std::weak_ptr<AdBackend> backend,
+                   std::shared_ptr<MainThreadQueue> mainThread);
 };
 
 class RewardedAd final : public FullScreenAd {
@@ -93,12 +93,7 @@ class RewardedAd final : public FullScreenAd {
     RewardedAd(std::string adUnitId, std::weak_ptr<AdBackend> backend,
                std::shared_ptr<MainThreadQueue> mainThread);
 
-    Event<> OnAdLoaded;
-    Event<const AdError&> OnAdFailedToLoad;
-    Event<> OnAdOpening;
-    Event<const AdError&> OnAdFailedToShow;
     Event<const Reward&> OnUserEarnedReward;
-    Event<> OnAdClosed;
 
   protected:
     bool Raise(AdReport report, const AdError& error, const Reward& reward) override;
