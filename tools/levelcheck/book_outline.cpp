@@ -1,6 +1,6 @@
 #include "tools/levelcheck/book_outline.hpp"
 
-#include <nlohmann/json.hpp>
+#include "tools/levelcheck/json_object.hpp"
 
 namespace qw::levelcheck {
 namespace {
@@ -21,20 +21,7 @@ bool ReadSize(const json& root, const char* key, std::optional<PixelSize>& out,
     return true;
 }
 
-}  // namespace
-
-std::optional<BookOutline> ParseBookOutline(std::string_view text, std::string& error) {
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return std::nullopt;
-    }
-    if (!root.is_object()) {
-        error = "the outline is not a JSON object";
-        return std::nullopt;
-    }
+std::optional<BookOutline> ReadOutline(const json& root, std::string& error) {
     BookOutline book;
     if (root.contains("bookName") && root["bookName"].is_string()) book.bookName = root["bookName"];
     if (!ReadSize(root, "pictureSize", book.pictureSize, error) ||
@@ -59,6 +46,13 @@ std::optional<BookOutline> ParseBookOutline(std::string_view text, std::string& 
         book.chapters.push_back(std::move(chapter));
     }
     return book;
+}
+
+}  // namespace
+
+std::optional<BookOutline> ParseBookOutline(std::string_view file, std::string_view text,
+                                            std::string& error) {
+    return ReadJsonObject<BookOutline>(file, text, "outline", error, ReadOutline);
 }
 
 std::string LevelResourcePath(int chapter, int level) {

@@ -22,8 +22,10 @@ struct BookOutline {
     std::vector<BookChapter> chapters;  // chapter id = position + 1
 };
 
-// nullopt with error set when the text is not a usable outline.
-std::optional<BookOutline> ParseBookOutline(std::string_view json, std::string& error);
+// nullopt with error set when the text of `file` is not a usable outline; the error begins
+// with the file's name, and names the place and the reason of a JSON fault.
+std::optional<BookOutline> ParseBookOutline(std::string_view file, std::string_view text,
+                                            std::string& error);
 
 // The level's resource path: "book/chapter{chapter}/level{level}".
 std::string LevelResourcePath(int chapter, int level);

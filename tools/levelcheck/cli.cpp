@@ -185,8 +185,8 @@ class Session {
         std::string error;
         const auto text = ReadTextFile(*file, error);
         if (!text) throw UsageError{error};
-        auto cover = ParseHudCover(*text, error);
-        if (!cover) throw UsageError{*file + ": " + error};
+        auto cover = ParseHudCover(*file, *text, error);
+        if (!cover) throw UsageError{error};
         cover_ = std::move(*cover);
     }
 

@@ -1,7 +1,8 @@
 #include "tools/levelcheck/hud_cover.hpp"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
+
+#include "tools/levelcheck/json_object.hpp"
 
 namespace qw::levelcheck {
 namespace {
@@ -32,6 +33,22 @@ bool ReadBoxes(const json& root, const char* key, std::vector<PixelBox>& out, st
     return true;
 }
 
+std::optional<HudCover> ReadCover(const json& root, std::string& error) {
+    HudCover cover;
+    if (root.contains("pictureSize")) {
+        const json& s = root["pictureSize"];
+        if (!s.is_array() || s.size() != 2 || !WholeNumber(s[0], 1, 100000) ||
+            !WholeNumber(s[1], 1, 100000)) {
+            error = "\"pictureSize\" must be [width, height] in whole pixels";
+            return std::nullopt;
+        }
+        cover.pictureSize = {s[0].get<int>(), s[1].get<int>()};
+    }
+    if (!ReadBoxes(root, "A", cover.a, error) || !ReadBoxes(root, "B", cover.b, error))
+        return std::nullopt;
+    return cover;
+}
+
 }  // namespace
 
 HudCover HudCover::ScaledTo(PixelSize picture) const {
@@ -50,31 +67,9 @@ HudCover HudCover::ScaledTo(PixelSize picture) const {
     return out;
 }
 
-std::optional<HudCover> ParseHudCover(std::string_view text, std::string& error) {
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        error = std::string("not valid JSON: ") + e.what();
-        return std::nullopt;
-    }
-    if (!root.is_object()) {
-        error = "the cover is not a JSON object";
-        return std::nullopt;
-    }
-    HudCover cover;
-    if (root.contains("pictureSize")) {
-        const json& s = root["pictureSize"];
-        if (!s.is_array() || s.size() != 2 || !WholeNumber(s[0], 1, 100000) ||
-            !WholeNumber(s[1], 1, 100000)) {
-            error = "\"pictureSize\" must be [width, height] in whole pixels";
-            return std::nullopt;
-        }
-        cover.pictureSize = {s[0].get<int>(), s[1].get<int>()};
-    }
-    if (!ReadBoxes(root, "A", cover.a, error) || !ReadBoxes(root, "B", cover.b, error))
-        return std::nullopt;
-    return cover;
+std::optional<HudCover> ParseHudCover(std::string_view file, std::string_view text,
+                                      std::string& error) {
+    return ReadJsonObject<HudCover>(file, text, "cover", error, ReadCover);
 }
 
 }  // namespace qw::levelcheck

@@ -27,7 +27,9 @@ struct HudCover {
     HudCover ScaledTo(PixelSize picture) const;
 };
 
-// nullopt with error set when the text is not a cover file as above.
-std::optional<HudCover> ParseHudCover(std::string_view text, std::string& error);
+// nullopt with error set when the text of `file` is not a cover file as above; the error
+// begins with the file's name, and names the place and the reason of a JSON fault.
+std::optional<HudCover> ParseHudCover(std::string_view file, std::string_view text,
+                                      std::string& error);
 
 }  // namespace qw::levelcheck

@@ -105,10 +105,7 @@ LoadedLevel LoadLevel(const std::string& file, const std::string& label, const R
 std::optional<BookOutline> LoadBookOutline(const std::string& file, std::string& error) {
     const auto text = ReadTextFile(file, error);
     if (!text) return std::nullopt;
-    std::string why;
-    auto book = ParseBookOutline(*text, why);
-    if (!book) error = "book outline '" + file + "': " + why;
-    return book;
+    return ParseBookOutline(file, *text, error);
 }
 
 }  // namespace qw::levelcheck

@@ -218,7 +218,7 @@ TEST_F(CoveredLevel, FailsUnderTheGamesHintButtonAndPassesWithoutIt) {
     std::string error;
     const auto text = ReadTextFile(QW_HUD_COVER, error);
     ASSERT_TRUE(text) << error;
-    const auto cover = ParseHudCover(*text, error);
+    const auto cover = ParseHudCover(QW_HUD_COVER, *text, error);
     ASSERT_TRUE(cover) << error;
     ASSERT_FALSE(cover->b.empty()) << "the layout publishes no control over picture B";
 

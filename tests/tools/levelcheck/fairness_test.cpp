@@ -260,6 +260,7 @@ TEST(Fairness, AControlKeptClearOfEveryChangeAndHotspotByTheMarginIsFair) {
 TEST(Fairness, ACoverForTheBooksPicturesIsScaledToThePictureChecked) {
     std::string error;
     const auto cover = ParseHudCover(
+        "hud_cover.json",
         R"({"pictureSize": [1040, 780], "A": [[20, 0, 160, 54]], "B": [[840, 732, 160, 48]]})",
         error);
     ASSERT_TRUE(cover) << error;
@@ -279,7 +280,7 @@ class BadCoverFile : public testing::TestWithParam<BadCover> {};
 
 TEST_P(BadCoverFile, IsRefusedWithTheReason) {
     std::string error;
-    EXPECT_FALSE(ParseHudCover(GetParam().text, error));
+    EXPECT_FALSE(ParseHudCover("hud_cover.json", GetParam().text, error));
     EXPECT_NE(error.find(GetParam().complaint), std::string::npos) << error;
 }
 

@@ -96,9 +96,9 @@ Verdict JudgeChange(cairo_surface_t* a, cairo_surface_t* b, Hotspot spot, int ho
 std::optional<CoverRects> LoadHudCover(const std::string& file, std::string* error) {
     std::string why;
     const auto text = lc::ReadTextFile(file, why);
-    const auto cover = text ? lc::ParseHudCover(*text, why) : std::nullopt;
+    const auto cover = text ? lc::ParseHudCover(file, *text, why) : std::nullopt;
     if (!cover) {
-        if (error) *error = file + ": " + why;
+        if (error) *error = why;
         return std::nullopt;
     }
     const lc::HudCover own = cover->ScaledTo({kPictureWidth, kPictureHeight});
