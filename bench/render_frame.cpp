@@ -1,12 +1,12 @@
 // Drawing the game's real frames on the headless (software) renderer: the draw lists of a level
-// in play (a find's star flight on its way), the clouds over the comic, the comic, and the level
-// won, each at 540 x 960 and 1080 x 1920, taken from the game played headless. Each is drawn
-// by the engine (SdlRenderer::Draw of the list) and, in the same iteration, by a bare SDL
-// program that was handed the same textures and rectangles: it uploaded them once, draws each
-// upright rectangle with SDL_RenderCopyEx (mirrored ones with a flip), copies opaque textures
-// without blending, and sends only what is not an upright rectangle to SDL_RenderGeometry.
-// Reported per frame kind and size: p50, p99 and the worst of both, and engine over bare at
-// the median.
+// in play (a find's star flight on its way), the clouds over the comic, the comic, the
+// interstitial ad over the level won, and the level won, each at 540 x 960 and 1080 x 1920, taken
+// from the game played headless. Each is drawn by the engine (SdlRenderer::Draw of the list) and,
+// in the same iteration, by a bare SDL program that was handed the same textures and rectangles: it
+// uploaded them once, draws each upright rectangle with SDL_RenderCopyEx (mirrored ones with a
+// flip), copies opaque textures without blending, and sends only what is not an upright rectangle
+// to SDL_RenderGeometry. Reported per frame kind and size: p50, p99 and the worst of both, and
+// engine over bare at the median.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -39,10 +39,10 @@ constexpr Stage kStages[] = {
     {"clouds", "seconds 2.4"},
     {"comic", "seconds 4"},
     {"play", "seconds 8\ntap-difference 1 B\nseconds 0.3"},
-    {"complete",
+    {"interstitial",
      "seconds 1.2\ntap-difference 2 B\nseconds 1\ntap-difference 3 B\nseconds 1\n"
-     "tap-difference 4 B\nseconds 1\ntap-difference 5 B\nseconds 7\nclick AdLayer/houseAd/close\n"
-     "seconds 4"},
+     "tap-difference 4 B\nseconds 1\ntap-difference 5 B\nseconds 7"},
+    {"complete", "click AdLayer/houseAd/close\nseconds 4"},
 };
 
 // The game played headless at one size, its draw list kept at each stage (with the textures
@@ -266,6 +266,7 @@ void BM_RenderFrame(benchmark::State& state, const char* frame, int width, int h
 QW_RENDER_FRAME(play);
 QW_RENDER_FRAME(clouds);
 QW_RENDER_FRAME(comic);
+QW_RENDER_FRAME(interstitial);
 QW_RENDER_FRAME(complete);
 
 }  // namespace

@@ -11,12 +11,25 @@
 #include "engine/core/log.hpp"
 #include "engine/render/png_writer.hpp"
 #include "engine/render/upright_quad.hpp"
+#include "engine/sdl/scaled_copy_cache.hpp"
+#include "engine/sdl/texel_scan.hpp"
 
 namespace qw {
 namespace {
 
-// Pixels without alpha in the byte order of SDL_PIXELFORMAT_RGBA32 (R, G, B, then one unused).
-constexpr Uint32 kOpaqueFormat = SDL_PIXELFORMAT_XBGR8888;
+// The headless frame: B, G, R and one unused byte per pixel (XRGB8888), the layout SDL's
+// software renderer has its fast blended fills for. Textures go to it in the same layout.
+constexpr Uint32 kHeadlessFormat = SDL_PIXELFORMAT_RGB888;
+
+// The pixel formats textures are kept in: without alpha for opaque ones, so they are copied
+// straight into the frame, and with it for the rest.
+struct TextureFormats {
+    Uint32 opaque = SDL_PIXELFORMAT_XBGR8888;  // R, G, B, one unused: the bytes of RGBA32
+    Uint32 alpha = SDL_PIXELFORMAT_RGBA32;
+    bool swapRedBlue = false;  // uploads turn R, G, B, A into B, G, R, A
+};
+constexpr TextureFormats kRgbaOrder{};
+constexpr TextureFormats kBgraOrder{SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888, true};
 
 Uint8 ColorByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -24,19 +37,29 @@ Uint8 ColorByte(float v) {
 
 struct Upload {
     std::weak_ptr<Texture> source;
+    std::uint64_t uid = 0;
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
     int width = 0;
     int height = 0;
-    bool opaque = false;  // every pixel's alpha is 255
+    bool opaque = false;                   // every pixel's alpha is 255
+    bool uniform = false;                  // every pixel is `color`
+    std::uint8_t color[4] = {0, 0, 0, 0};  // R, G, B, A
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
-// Whether every pixel of an RGBA buffer has alpha 255.
-bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255) return false;
-    return true;
+// SDL's own tint of a texel: channel * mod / 255, rounded down.
+Uint8 Modulate(std::uint8_t channel, Uint8 mod) {
+    return static_cast<Uint8>(channel * mod / 255);
+}
+
+// Whether a software renderer draws into pixels laid out B, G, R, A (or X).
+bool FramesInBgraOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Window* window = surface ? nullptr : SDL_RenderGetWindow(renderer);
+    const Uint32 format = surface  ? surface->format->format
+                          : window ? SDL_GetWindowPixelFormat(window)
+                                   : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 }  // namespace
@@ -51,8 +74,28 @@ struct SdlRenderer::Impl {
     std::set<std::uint64_t> reportedTextures;
     bool reportedDrawError = false;
     DrawCounts counts;
+    TextureFormats formats;
+    // Software renderers only: a GPU scales for free.
+    std::unique_ptr<ScaledCopyCache> scaledCopies;
+
+    void Init(SDL_Renderer* sdl, SDL_Surface* frame) {
+        renderer = sdl;
+        surface = frame;
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+            return;
+        if (FramesInBgraOrder(renderer, surface)) formats = kBgraOrder;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        // Room for every scaled piece of a busy frame several times over.
+        const std::size_t frameBytes =
+            static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+        scaledCopies = std::make_unique<ScaledCopyCache>(
+            renderer, std::max<std::size_t>(8 * frameBytes, std::size_t{16} << 20));
+    }
 
     ~Impl() {
+        scaledCopies.reset();
         for (auto& [uid, up] : uploads) SDL_DestroyTexture(up.texture);
         uploads.clear();
         if (surface) {
@@ -78,19 +121,23 @@ struct SdlRenderer::Impl {
         if (up.texture && up.version == tex->version && up.width == tex->width &&
             up.height == tex->height)
             return &up;
-        // An opaque texture is kept without an alpha channel, in the layout of the headless
-        // frame (the same bytes as RGBA, the fourth ignored): the software renderer then copies
-        // and scales it straight into the frame, with no conversion and no blending.
-        const bool opaque = AllOpaque(tex->rgba);
+        // An opaque texture is kept without an alpha channel, in the layout of the frame: the
+        // software renderer then copies and scales it straight into the frame, with no
+        // conversion and no blending.
+        const std::size_t pixelCount = expected / 4;
+        const TexelScan scan = ScanTexels(tex->rgba.data(), pixelCount);
+        const bool opaque = scan.opaque;
         if (up.texture &&
             (up.width != tex->width || up.height != tex->height || up.opaque != opaque)) {
             SDL_DestroyTexture(up.texture);
             up.texture = nullptr;
         }
         if (!up.texture) {
-            up.texture =
-                SDL_CreateTexture(renderer, opaque ? kOpaqueFormat : Uint32{SDL_PIXELFORMAT_RGBA32},
-                                  SDL_TEXTUREACCESS_STATIC, tex->width, tex->height);
+            // Pixels swapped on their way in are written straight into the texture.
+            up.texture = SDL_CreateTexture(
+                renderer, opaque ? formats.opaque : formats.alpha,
+                formats.swapRedBlue ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                tex->width, tex->height);
             if (!up.texture) {
                 ReportTextureOnce(*tex, SDL_GetError());
                 uploads.erase(tex->uid);
@@ -100,13 +147,38 @@ struct SdlRenderer::Impl {
             SDL_SetTextureBlendMode(up.texture, up.blend);
             SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
         }
-        SDL_UpdateTexture(up.texture, nullptr, tex->rgba.data(), tex->width * 4);
+        if (!WritePixels(up.texture, *tex)) {
+            ReportTextureOnce(*tex, SDL_GetError());
+            SDL_DestroyTexture(up.texture);
+            uploads.erase(tex->uid);
+            return nullptr;
+        }
         up.source = tex;
+        up.uid = tex->uid;
         up.version = tex->version;
         up.width = tex->width;
         up.height = tex->height;
         up.opaque = opaque;
+        up.uniform = scan.uniform;
+        std::copy(scan.first, scan.first + 4, up.color);
         return &up;
+    }
+
+    // Puts tex's pixels into texture, in the texture's byte order.
+    bool WritePixels(SDL_Texture* texture, const Texture& tex) {
+        if (!formats.swapRedBlue)
+            return SDL_UpdateTexture(texture, nullptr, tex.rgba.data(), tex.width * 4) == 0;
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+        const std::size_t row = static_cast<std::size_t>(tex.width) * 4;
+        for (int y = 0; y < tex.height; ++y)
+            CopySwappingRedBlue(tex.rgba.data() + row * static_cast<std::size_t>(y),
+                                static_cast<std::size_t>(tex.width),
+                                static_cast<std::uint8_t*>(pixels) +
+                                    static_cast<std::size_t>(pitch) * static_cast<std::size_t>(y));
+        SDL_UnlockTexture(texture);
+        return true;
     }
 
     void ReportDrawError() {
@@ -115,33 +187,62 @@ struct SdlRenderer::Impl {
         Log::Error(std::string("draw command failed: ") + SDL_GetError());
     }
 
+    void Fill(const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+        SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, r, g, b, a);
+        if (SDL_RenderFillRectF(renderer, &dst) != 0) ReportDrawError();
+        ++counts.fills;
+    }
+
     // One upright rectangle as a copy: an opaque texture at full alpha overwrites what is
-    // below, so it is copied without blending.
+    // below, so it is copied without blending. A texture of one colour is a filled rectangle
+    // of that colour tinted; a scaled or mirrored draw seen again takes a copy made at its
+    // size (software renderers).
     void DrawCopy(Upload* up, const UprightQuad& q) {
         if (q.dst.w <= 0 || q.dst.h <= 0) return;
-        const SDL_FRect dst{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
+        SDL_FRect dst{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
         const Uint8 r = ColorByte(q.color.r), g = ColorByte(q.color.g), b = ColorByte(q.color.b),
                     a = ColorByte(q.color.a);
         if (!up) {
-            SDL_SetRenderDrawBlendMode(renderer,
-                                       a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer, r, g, b, a);
-            if (SDL_RenderFillRectF(renderer, &dst) != 0) ReportDrawError();
-            ++counts.fills;
+            Fill(dst, r, g, b, a);
+            return;
+        }
+        if (up->uniform) {
+            Fill(dst, Modulate(up->color[0], r), Modulate(up->color[1], g),
+                 Modulate(up->color[2], b), Modulate(up->color[3], a));
+            ++counts.texturesFilled;
             return;
         }
         const SDL_BlendMode blend =
             up->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (blend != up->blend) {
-            SDL_SetTextureBlendMode(up->texture, blend);
-            up->blend = blend;
+        SDL_Texture* texture = up->texture;
+        SDL_Rect src{q.srcX, q.srcY, q.srcW, q.srcH};
+        const SDL_Rect* srcRect = &src;
+        int flip = (q.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (q.mirrorY ? SDL_FLIP_VERTICAL : 0);
+        const int dstW = static_cast<int>(dst.w), dstH = static_cast<int>(dst.h);
+        if (scaledCopies && (flip != 0 || dstW != q.srcW || dstH != q.srcH)) {
+            const ScaledCopyCache::Key key{up->uid, up->version, q.srcX, q.srcY,    q.srcW,
+                                           q.srcH,  dstW,        dstH,   q.mirrorX, q.mirrorY};
+            if (SDL_Texture* copy = scaledCopies->Get(key, up->texture)) {
+                texture = copy;
+                srcRect = nullptr;
+                dst.w = static_cast<float>(dstW);
+                dst.h = static_cast<float>(dstH);
+                flip = 0;
+                ++counts.cachedCopies;
+            }
         }
-        SDL_SetTextureColorMod(up->texture, r, g, b);
-        SDL_SetTextureAlphaMod(up->texture, a);
-        const SDL_Rect src{q.srcX, q.srcY, q.srcW, q.srcH};
-        const int flip =
-            (q.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (q.mirrorY ? SDL_FLIP_VERTICAL : 0);
-        if (SDL_RenderCopyExF(renderer, up->texture, &src, &dst, 0, nullptr,
+        if (texture == up->texture) {
+            if (blend != up->blend) {
+                SDL_SetTextureBlendMode(up->texture, blend);
+                up->blend = blend;
+            }
+        } else {
+            SDL_SetTextureBlendMode(texture, blend);
+        }
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        if (SDL_RenderCopyExF(renderer, texture, srcRect, &dst, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip)) != 0)
             ReportDrawError();
         ++counts.copies;
@@ -233,7 +334,7 @@ struct SdlRenderer::Impl {
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : impl_(std::make_unique<Impl>()) {
-    impl_->renderer = renderer;
+    impl_->Init(renderer, nullptr);
 }
 
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -247,7 +348,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) 
         return nullptr;
     }
     // An opaque frame, like a screen: the alpha of the clear colour does not reach the pixels.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kOpaqueFormat);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kHeadlessFormat);
     if (!surface) {
         Log::Error(std::string("headless renderer: no surface: ") + SDL_GetError());
         return nullptr;
@@ -259,8 +360,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) 
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    impl->renderer = renderer;
-    impl->surface = surface;
+    impl->Init(renderer, surface);
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
@@ -276,6 +376,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderFlush(r);
     impl_->DropDead();
+    if (impl_->scaledCopies) impl_->scaledCopies->EndFrame();
 }
 
 std::shared_ptr<Texture> SdlRenderer::ReadPixels() const {
@@ -321,6 +422,14 @@ bool SdlRenderer::headless() const {
 
 std::size_t SdlRenderer::uploadedTextureCount() const {
     return impl_->uploads.size();
+}
+
+std::size_t SdlRenderer::scaledCopyCount() const {
+    return impl_->scaledCopies ? impl_->scaledCopies->copyCount() : 0;
+}
+
+std::size_t SdlRenderer::scaledCopyBytes() const {
+    return impl_->scaledCopies ? impl_->scaledCopies->bytes() : 0;
 }
 
 const SdlRenderer::DrawCounts& SdlRenderer::lastDrawCounts() const {

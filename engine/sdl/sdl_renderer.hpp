@@ -3,9 +3,11 @@
 // rectangles. Upright rectangles (also mirrored, tinted or clipped) are drawn as copies of a
 // texel rectangle (SDL_RenderCopyEx) or filled rectangles, the way a program of SDL's own draws
 // them; only the rest (rotated, sheared, sliced at fractions of a texel, radial fills) goes
-// through SDL_RenderGeometry. Opaque textures at full alpha are copied without blending. Each
-// Texture is uploaded once and again whenever its version (or size) changes; uploads of
-// textures that died are dropped after the next frame.
+// through SDL_RenderGeometry. Opaque textures at full alpha are copied without blending, and a
+// texture of one colour is drawn as a filled rectangle of it. Each Texture is uploaded once and
+// again whenever its version (or size) changes; uploads of textures that died are dropped
+// after the next frame. On a software renderer, scaled and mirrored copies drawn the same way
+// frame after frame come from a copy made once at their size (ScaledCopyCache).
 //
 // Two kinds: over the desktop window's SDL_Renderer, or headless, a software renderer on a
 // surface of its own (no window, no display) for tests, automation and screenshots.
@@ -27,7 +29,9 @@ class SdlRenderer {
     struct DrawCounts {
         int copies = 0;           // upright textured rectangles (SDL_RenderCopyEx)
         int unblendedCopies = 0;  // of them, opaque textures copied without blending
-        int fills = 0;            // upright untextured rectangles
+        int fills = 0;            // upright untextured rectangles, and those below
+        int texturesFilled = 0;   // upright rectangles of a one-colour texture, drawn as fills
+        int cachedCopies = 0;     // of the copies, those drawn from a copy made at their size
         int geometryCalls = 0;    // runs of triangles (SDL_RenderGeometry)
         int triangles = 0;
     };
@@ -56,6 +60,9 @@ class SdlRenderer {
     bool headless() const;
     // Textures currently uploaded.
     std::size_t uploadedTextureCount() const;
+    // Copies kept at the size they are drawn at, and their bytes (software renderers).
+    std::size_t scaledCopyCount() const;
+    std::size_t scaledCopyBytes() const;
     const DrawCounts& lastDrawCounts() const;
     SDL_Renderer* sdlRenderer() const;
 

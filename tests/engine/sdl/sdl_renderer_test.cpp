@@ -9,6 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/image_file.hpp"
+#include "tests/engine/sdl/bare_sdl_copies.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace qw {
@@ -240,7 +241,9 @@ TEST_F(SdlRendererTest, OnlyWhatIsNotAnUprightRectangleIsDrawnAsTriangles) {
         c.add();
         auto frame = DrawAndRead();
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(renderer->lastDrawCounts().copies, c.copies);
+        // One rectangle: a copy, or a fill since the texture is of one colour.
+        EXPECT_EQ(renderer->lastDrawCounts().copies + renderer->lastDrawCounts().texturesFilled,
+                  c.copies);
         EXPECT_EQ(renderer->lastDrawCounts().triangles, c.triangles);
         // Drawn either way (the two-coloured one a blend of red and grey-red).
         const std::uint8_t* centre = &frame->rgba[(8u * kSize + 8) * 4];
@@ -278,7 +281,14 @@ TEST_F(SdlRendererTest, RectanglesAndTrianglesOfOneCommandKeepTheirOrder) {
 }
 
 TEST_F(SdlRendererTest, OpaqueTexturesAtFullAlphaAreCopiedWithoutBlending) {
-    const auto opaque = SolidTexture(2, 2, Color::Rgb(0xff0000));
+    // Two reds, so that the texture is copied rather than filled as one colour.
+    const auto TwoReds = [](Color c) {
+        auto tex = SolidTexture(2, 2, c);
+        tex->Pixel(0, 0)[0] = 253;
+        tex->Touch();
+        return tex;
+    };
+    const auto opaque = TwoReds(Color::Rgb(0xff0000));
     struct Case {
         const char* name;
         float vertexAlpha;
@@ -292,7 +302,7 @@ TEST_F(SdlRendererTest, OpaqueTexturesAtFullAlphaAreCopiedWithoutBlending) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto tex = SolidTexture(2, 2, Color::Rgb(0xff0000));
+        auto tex = TwoReds(Color::Rgb(0xff0000));
         if (c.translucentTexel) {
             tex->Pixel(1, 1)[3] = 128;
             tex->Touch();
@@ -316,6 +326,7 @@ TEST_F(SdlRendererTest, OpaqueTexturesAtFullAlphaAreCopiedWithoutBlending) {
     DrawAndRead();
     EXPECT_EQ(renderer->lastDrawCounts().unblendedCopies, 1);
     opaque->Clear(Color{1, 0, 0, 0.5f});
+    opaque->Pixel(0, 0)[0] = 253;
     auto frame = DrawAndRead();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(renderer->lastDrawCounts().unblendedCopies, 0);
@@ -460,6 +471,60 @@ TEST(SdlRendererHeadless, RefusesABadSize) {
     LogCapture log;
     EXPECT_EQ(SdlRenderer::CreateHeadless(0, 10), nullptr);
     EXPECT_TRUE(log.HasError("bad size"));
+}
+
+TEST(SdlRendererOneColourTextures, AreFilledWithThePixelsOfTheirCopy) {
+    constexpr int kSize = 24;
+    const auto Solid = [](Color c) {
+        auto t = Texture::Create(4, 4, "one colour");
+        t->Clear(c);
+        return t;
+    };
+    const auto opaque = Solid(Color{1, 0.2f, 0.4f, 1});
+    const auto translucent = Solid(Color{0.1f, 0.7f, 0.9f, 0.5f});
+    struct Case {
+        const char* name;
+        test::BareCopy copy;
+    };
+    const Case cases[] = {
+        {"opaque", {opaque, {0, 0, 4, 4}, {3.4f, 5.6f, 12.3f, 9.8f}}},
+        {"opaque, tinted", {opaque, {0, 0, 4, 4}, {3, 5, 12, 9}, Color{0.5f, 1, 0.25f, 1}}},
+        {"opaque, half faded", {opaque, {0, 0, 4, 4}, {3, 5, 12, 9}, Color{1, 1, 1, 0.5f}}},
+        {"translucent texels", {translucent, {0, 0, 4, 4}, {2.5f, 2.5f, 15, 15}}},
+        {"translucent, tinted and faded",
+         {translucent, {1, 1, 2, 2}, {2, 2, 15, 15}, Color{0.8f, 0.6f, 1, 0.7f}}},
+        {"clipped",
+         {opaque,
+          {0, 0, 4, 4},
+          {2, 2, 18, 18},
+          Color{1, 1, 1, 0.6f},
+          false,
+          false,
+          true,
+          {6, 7, 8, 9}}},
+        {"partly off the window", {translucent, {0, 0, 4, 4}, {-5.5f, 16, 20, 30}}},
+        {"dimming past every edge", {opaque, {0, 0, 4, 4}, {-1, -1, 26, 26}, Color{0, 0, 0, 0.4f}}},
+        {"mirrored", {translucent, {0, 0, 4, 4}, {4, 4, 10, 10}, Color::White(), true, true}},
+    };
+    const auto background = test::Pattern(kSize, kSize);
+    auto renderer = SdlRenderer::CreateHeadless(kSize, kSize);
+    ASSERT_NE(renderer, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<test::BareCopy> copies{
+            {background, {0, 0, kSize, kSize}, {0, 0, kSize, kSize}}, c.copy};
+        DrawList list;
+        list.width = list.height = kSize;
+        test::AddCopies(list, copies);
+        renderer->Draw(list);
+        EXPECT_EQ(renderer->lastDrawCounts().texturesFilled, 1);
+        EXPECT_EQ(renderer->lastDrawCounts().copies, 1);  // only the background
+        const auto frame = renderer->ReadPixels();
+        ASSERT_NE(frame, nullptr);
+        // SDL rounds a blended fill and a blended copy differently, by one at most.
+        EXPECT_TRUE(
+            test::FramesMatch(*frame, *test::DrawBare(kSize, kSize, Color::Black(), copies), 1));
+    }
 }
 
 }  // namespace
