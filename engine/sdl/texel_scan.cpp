@@ -33,28 +33,13 @@ TexelScan ScanTexels(const std::uint8_t* rgba, std::size_t pixelCount) {
 }
 
 void CopySwappingRedBlue(const std::uint8_t* rgba, std::size_t pixelCount, std::uint8_t* out) {
-    // Whole words a block at a time: red and blue trade places, green and alpha stay. The
-    // masks are written as bytes, so this holds in either byte order.
-    std::uint32_t keep = 0, low = 0, high = 0;
-    const std::uint8_t keepBytes[4] = {0, 0xff, 0, 0xff}, lowBytes[4] = {0xff, 0, 0, 0},
-                       highBytes[4] = {0, 0, 0xff, 0};
-    std::memcpy(&keep, keepBytes, 4);
-    std::memcpy(&low, lowBytes, 4);
-    std::memcpy(&high, highBytes, 4);
-    const bool littleEndian = low == 0xffu;
-    constexpr std::size_t kBlock = 256;
-    std::uint32_t block[kBlock];
-    for (std::size_t at = 0; at < pixelCount; at += kBlock) {
-        const std::size_t n = std::min(kBlock, pixelCount - at);
-        std::memcpy(block, rgba + at * 4, n * 4);
-        if (littleEndian) {
-            for (std::size_t i = 0; i < n; ++i)
-                block[i] = (block[i] & keep) | ((block[i] & low) << 16) | ((block[i] & high) >> 16);
-        } else {
-            for (std::size_t i = 0; i < n; ++i)
-                block[i] = (block[i] & keep) | ((block[i] & low) >> 16) | ((block[i] & high) << 16);
-        }
-        std::memcpy(out + at * 4, block, n * 4);
+    // Byte by byte: the compiler turns this into shuffles of whole vectors.
+    for (std::size_t i = 0; i < pixelCount * 4; i += 4) {
+        const std::uint8_t r = rgba[i], b = rgba[i + 2];
+        out[i] = b;
+        out[i + 1] = rgba[i + 1];
+        out[i + 2] = r;
+        out[i + 3] = rgba[i + 3];
     }
 }
 
