@@ -1,5 +1,6 @@
 #include "game/level/clock_view.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/transform.hpp"
@@ -9,7 +10,9 @@ namespace qw::game {
 
 void Clock::UpdateClock(float playTime, float maxTime) {
     const float r = maxTime - playTime;
-    if (pointTotal) pointTotal->SetLocalRotation((1 - r / maxTime) * -360.f * 0.25f);
+    if (pointTotal)
+        pointTotal->SetLocalRotation((1 - TotalHandRemaining(r, maxTime) / maxTime) * -360.f *
+                                     0.25f);
     if (r >= 30) {
         const float s = std::trunc(std::fmod(r, 60.f));
         if (pointTick) pointTick->SetLocalRotation((1 - s / 60.f) * -360.f);
@@ -18,6 +21,11 @@ void Clock::UpdateClock(float playTime, float maxTime) {
         if (pointTick) pointTick->SetLocalRotation((1 - (r - std::trunc(r))) * -360.f);
         SetShake(r > 0);
     }
+}
+
+float Clock::TotalHandRemaining(float remaining, float maxTime) {
+    // Up to the next whole second, as the countdown's text counts; the start shows none used.
+    return std::min(std::ceil(remaining), std::max(remaining, maxTime));
 }
 
 void Clock::SetShake(bool on) {

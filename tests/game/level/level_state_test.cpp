@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/core/transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/level/clock_view.hpp"
 #include "game/level/level_template.hpp"
+#include "game/level/timer_view.hpp"
 #include "tests/game/level/level_fixture.hpp"
 
 namespace qw::game::test {
@@ -178,22 +181,52 @@ TEST(LevelClock, ResumingDuringTheTimeoutWaitDoesNotCancelIt) {
 TEST(LevelClock, TheClockFaceFollowsTheTimeInEveryStateTheTextOnlyWhilePlaying) {
     LevelFixture f;
     const Clock& clock = *f.level->clock;
-    // The hand of the time used turns a quarter over the whole level.
+    // The hand of the time used turns a quarter over the whole level, in whole seconds left.
     auto totalHand = [&] { return clock.pointTotal->localRotation(); };
-    auto handFor = [](float playTime) { return -90.f * playTime / Level::PlayTimeMax; };
+    auto handFor = [](float used) { return -90.f * used / Level::PlayTimeMax; };
     f.level->Play();
     f.Run(2);
-    EXPECT_NEAR(totalHand(), handFor(2), 1e-3f);
+    EXPECT_NEAR(totalHand(), handFor(1.8f), 1e-3f) << "118.8 s left: the face shows 119";
     f.level->Pause();
     f.level->AddTime(-40);  // an outside change of the time while paused
     f.Frame();
-    EXPECT_NEAR(totalHand(), handFor(42), 1e-3f) << "paused: the face follows";
+    EXPECT_NEAR(totalHand(), handFor(41.8f), 1e-3f) << "paused: the face follows";
     EXPECT_EQ(f.level->timerView->textTime->text, "01:58") << "paused: the text is frozen";
     f.level->Skip();
     f.level->AddTime(-50);
     f.Frame();
-    EXPECT_NEAR(totalHand(), handFor(92), 1e-3f) << "stopped: the face still follows";
+    EXPECT_NEAR(totalHand(), handFor(91.8f), 1e-3f) << "stopped: the face still follows";
     EXPECT_FALSE(clock.clockShake.id().IsNull()) << "28.8 s left: it shakes";
+}
+
+// Above 30 s left nothing of the face moves between the countdown's seconds, so a frame of an
+// untouched level draws what the one before drew; the hands step with the text.
+TEST(LevelClock, TheFaceChangesOnlyInTheFramesWhereTheCountdownTextChanges) {
+    LevelFixture f;
+    const Clock& clock = *f.level->clock;
+    const Text& text = *f.level->timerView->textTime;
+    struct Face {
+        float total, tick;
+        std::string text;
+    };
+    auto face = [&] {
+        return Face{clock.pointTotal->localRotation(), clock.pointTick->localRotation(), text.text};
+    };
+    f.level->Play();
+    f.Frame();
+    int steps = 0;
+    for (Face was = face(); f.level->playTime < 4.5f; was = face()) {
+        f.Frame();
+        const Face now = face();
+        const bool textChanged = now.text != was.text;
+        const bool handsMoved = now.total != was.total || now.tick != was.tick;
+        EXPECT_EQ(handsMoved, textChanged) << "at " << f.level->playTime << " s: " << now.text;
+        EXPECT_EQ(now.total != was.total, textChanged) << "the total hand at " << f.level->playTime;
+        steps += textChanged;
+    }
+    EXPECT_EQ(steps, 4) << "02:00 to 01:56: four steps of both hands";
+    EXPECT_NEAR(clock.pointTotal->localRotation(), -90.f * 3.8f / Level::PlayTimeMax, 1e-3f)
+        << "116.3 s left, shown 117";
 }
 
 TEST(LevelDeathTest, LoadNamesThePieceTheTemplateLeftUnset) {

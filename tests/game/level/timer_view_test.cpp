@@ -128,12 +128,15 @@ TEST(Clock, HandsFollowTheTimeUsedAndTheClockShakesThroughTheLast30Seconds) {
     };
     const float max = Level::PlayTimeMax;
     const Case cases[] = {
-        {0, 0, -360, false},          // 120.8 left: 0 whole seconds past the minute
-        {max / 2, -45, -360, false},  // half the time used: 60.4 left
-        {max - 45.5f, -90 * (75.3f / max), -90, false},  // 45 whole seconds: a quarter turn to go
-        {max - 30, -90 * (90.8f / max), -180, false},    // 30 left still steps
-        {max - 10.25f, -90 * (110.55f / max), -270, true},  // below 30 the hand sweeps smoothly
-        {max, -90, -360, false},                            // the end: no shake
+        // The total hand stands for the remaining time up to the next whole second.
+        {0, 0, -360, false},                          // 120.8 left: 0 whole seconds past the minute
+        {0.5f, 0, -360, false},                       // 120.3 left: nothing used yet on the face
+        {max / 2, -90 * (59.8f / max), -360, false},  // half the time used: 60.4 left, shown 61
+        {max - 45.5f, -90 * (74.8f / max), -90, false},    // 45 whole seconds: a quarter turn to go
+        {max - 30, -90 * (90.8f / max), -180, false},      // 30 left still steps
+        {max - 10.25f, -90 * (109.8f / max), -270, true},  // below 30 the hand sweeps smoothly
+        {max - 0.5f, -90 * (119.8f / max), -180, true},
+        {max, -90, -360, false},  // the end: no shake
     };
     for (const Case& c : cases) {
         clock->UpdateClock(c.playTime, max);
