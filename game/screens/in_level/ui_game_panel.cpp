@@ -10,6 +10,7 @@
 #include "game/ads/ad_reward.hpp"
 #include "game/level/game_state.hpp"
 #include "game/level/level.hpp"
+#include "game/level/picture_area.hpp"
 #include "game/screens/ad_loading/ui_ad_loading_panel.hpp"
 #include "game/screens/pause/ui_pause_panel.hpp"
 #include "game/screens/ui_manager.hpp"
@@ -30,6 +31,32 @@ void UIGamePanel::OnFirstFrame() {
 bool UIGamePanel::HintIsFree() const {
     const Level* current = level.get();
     return current && current->chapterId == 1 && current->levelId == 1;
+}
+
+bool UIGamePanel::LevelWaitsBehindAScreen() const {
+    const Level* current = level.get();
+    if (!current || current->state != GameState::Pause || !UIManager::ins) return false;
+    for (const BasePanel* screen :
+         UIManager::ins->gameObject().GetComponentsInChildren<BasePanel>())
+        if (screen != this && screen->IsShown()) return true;
+    return false;
+}
+
+void UIGamePanel::OnUpdate() {
+    // The level's own pause (the tutorial's prompt) keeps everything moving: only a level
+    // left waiting behind a screen holds its frame animations, here and on its pictures.
+    if (!LevelWaitsBehindAScreen()) {
+        if (rest_.holding()) rest_.Release();
+        return;
+    }
+    rest_.Hold(gameObject());
+    if (const Level* current = level.get())
+        for (const PictureArea* area : {current->areaA, current->areaB})
+            if (area && area->tops) rest_.Hold(*area->tops);
+}
+
+void UIGamePanel::OnHide() {
+    rest_.Release();
 }
 
 void UIGamePanel::OnLateUpdate() {

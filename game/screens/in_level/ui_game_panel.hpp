@@ -10,8 +10,12 @@
 // level: 60 s taken off the elapsed time. The level resumes when the ad closes or the player
 // gives up waiting. Each offer has its own token, so a reward is granted only to the offer
 // that asked for the ad, once per show.
+//
+// While the level waits behind another screen, the frame animations of this screen and of the
+// pictures' top layers rest where they stand, and go on from there when it comes back.
 #include "engine/core/object.hpp"
 #include "game/ads/ad_item.hpp"
+#include "game/effects/animation_rest.hpp"
 #include "game/screens/base_panel.hpp"
 
 namespace qw {
@@ -58,11 +62,21 @@ class UIGamePanel : public BasePanel {
 
   protected:
     void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnHide() override;
     void OnLateUpdate() override;
 
   private:
     bool HintIsFree() const;
     void UpdateAdTimeAni();
+    // The level is paused with another screen shown over this one (the pause screen, the ad
+    // loading screen, ...).
+    bool LevelWaitsBehindAScreen() const;
+
+    // The frame animations held while the level waits behind a screen: this screen's (the
+    // hint button's tip, the tutorial's prompt) and those on the pictures (the tutorial's
+    // guides, the hint's magnifier). They go on where they stood when the level comes back.
+    AnimationRest rest_;
 };
 
 }  // namespace qw::game
