@@ -7,7 +7,8 @@
 namespace qw {
 namespace {
 
-void Push(std::vector<double>& ring, std::size_t& next, double value) {
+template <class T>
+void Push(std::vector<T>& ring, std::size_t& next, T value) {
     if (ring.size() < FrameStats::kCapacity) {
         ring.push_back(value);
         return;
@@ -36,13 +37,16 @@ std::string Fixed(double v) {
 
 }  // namespace
 
-void FrameStats::Add(double workMs, double intervalMs) {
+void FrameStats::Add(double workMs, double intervalMs, bool drawn) {
+    std::size_t slot = next_;
+    Push(drawn_, slot, drawn);
     Push(work_, next_, workMs);
     if (intervalMs > 0) Push(interval_, nextInterval_, intervalMs);
 }
 
 void FrameStats::Clear() {
     work_.clear();
+    drawn_.clear();
     interval_.clear();
     next_ = 0;
     nextInterval_ = 0;
@@ -50,7 +54,9 @@ void FrameStats::Clear() {
 
 std::string FrameStats::Json() const {
     const double workMax = work_.empty() ? 0 : *std::max_element(work_.begin(), work_.end());
-    return "{\"frames\":" + std::to_string(work_.size()) + ",\"workMeanMs\":" + Fixed(Mean(work_)) +
+    const auto drawn = std::count(drawn_.begin(), drawn_.end(), true);
+    return "{\"frames\":" + std::to_string(work_.size()) + ",\"drawn\":" + std::to_string(drawn) +
+           ",\"workMeanMs\":" + Fixed(Mean(work_)) +
            ",\"workP50Ms\":" + Fixed(Quantile(work_, 0.5)) +
            ",\"workP95Ms\":" + Fixed(Quantile(work_, 0.95)) + ",\"workMaxMs\":" + Fixed(workMax) +
            ",\"intervalMeanMs\":" + Fixed(Mean(interval_)) +

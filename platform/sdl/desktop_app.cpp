@@ -92,7 +92,14 @@ struct WindowAndRenderer {
     }
 };
 
-// Whether the window's pixels may be gone or stale: uncovered, resized, shown again.
+// Closing the window quits; Esc is the game's back key (it pauses a level).
+bool IsQuit(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) return true;
+    return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE;
+}
+
+}  // namespace
+
 bool ScreenNeedsRedraw(const SDL_Event& e) {
     if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
     if (e.type != SDL_WINDOWEVENT) return false;
@@ -107,14 +114,6 @@ bool ScreenNeedsRedraw(const SDL_Event& e) {
             return false;
     }
 }
-
-// Closing the window quits; Esc is the game's back key (it pauses a level).
-bool IsQuit(const SDL_Event& e) {
-    if (e.type == SDL_QUIT) return true;
-    return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE;
-}
-
-}  // namespace
 
 float ClampFrameTime(double seconds) {
     if (!(seconds > 0)) return 0;
@@ -194,7 +193,7 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
             frameLog->Add(static_cast<long long>(host.world().time().frameCount), work, draw,
                           FrameLog::PhaseOf(host.automation()));
         if (!statsFile.empty()) {
-            stats.Add(elapsed * 1000, frame > 0 ? static_cast<double>(dt) * 1000 : 0);
+            stats.Add(elapsed * 1000, frame > 0 ? static_cast<double>(dt) * 1000 : 0, draw);
             statsSeconds += elapsed;
             if (statsSeconds >= 1) {
                 std::ofstream(statsFile, std::ios::trunc) << stats.Json() << "\n";

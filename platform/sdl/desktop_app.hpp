@@ -12,6 +12,8 @@
 #include "platform/host/command_line.hpp"
 #include "platform/host/scene_installer.hpp"
 
+union SDL_Event;
+
 namespace qw {
 
 inline constexpr float kMaxFrameTime = 0.1f;
@@ -28,5 +30,9 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
 
 // The measured frame time as the world gets it: clamped to [0, kMaxFrameTime].
 float ClampFrameTime(double seconds);
+
+// Whether the event says the window's pixels may be gone or stale (uncovered, resized, shown
+// again, the renderer's targets lost), so that the next frame must be drawn whatever it shows.
+bool ScreenNeedsRedraw(const SDL_Event& e);
 
 }  // namespace qw

@@ -13,6 +13,7 @@
 #include "engine/automation/dump_json.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/draw_list_snapshot.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "platform/host/engine_host.hpp"
 #include "platform/host/frame_stats.hpp"
@@ -52,7 +53,8 @@ class WebApp {
     WindowGeometry geometry_;
     std::vector<SDL_Event> events_;
     FrameStats stats_;
-    double lastStart_ = 0;  // ms; 0: the next frame starts the frame clock again
+    DrawListSnapshot shown_;  // what the canvas shows
+    double lastStart_ = 0;    // ms; 0: the next frame starts the frame clock again
     bool started_ = false;
     bool cancelTouches_ = false;
 };
@@ -122,7 +124,10 @@ void WebApp::Frame() {
 
     events_.clear();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) events_.push_back(e);
+    while (SDL_PollEvent(&e)) {
+        if (ScreenNeedsRedraw(e)) shown_.Reset();
+        events_.push_back(e);
+    }
     geometry_ = Geometry();
     host_->SetScreenSize(geometry_.pixelWidth, geometry_.pixelHeight);
     host_->BeginFrame([&](Input& input) {
@@ -133,9 +138,16 @@ void WebApp::Frame() {
         for (const SDL_Event& ev : events_) mapper_.Handle(ev, input, geometry_);
     });
     host_->Step(dt);
-    host_->Render();
-    SDL_RenderPresent(renderer_);
-    stats_.Add(emscripten_get_now() - start, interval);
+    // The clock and the animations ran; a list that draws what the canvas shows already is
+    // neither drawn nor presented, and the browser keeps showing the canvas as it is.
+    host_->BuildDrawList();
+    const bool draw = !shown_.Matches(host_->drawList());
+    if (draw) {
+        host_->DrawBuiltList();
+        SDL_RenderPresent(renderer_);
+        shown_.Take(host_->drawList());
+    }
+    stats_.Add(emscripten_get_now() - start, interval, draw);
 
     if (saves_->Changed()) qw_page_persist();
     if (!started_) {

@@ -186,6 +186,16 @@ test('a phone plays chapter 1 level 1 by touch, and the next visit goes on at le
     await page.waitForTimeout(800);
     await shot(page, 'web-level2');
 
+    // Untouched, level 2 changes on screen once a second (the countdown and the clock's
+    // hands): the frames between are neither drawn nor presented, though they all run.
+    await waitFor(page, 'the clouds gone', (d) => d.screens.length === 1, 10000);
+    await ask(page, 'frameStats', true);
+    await page.waitForTimeout(2000);
+    const idle = await ask(page, 'frameStats', false);
+    report.idleLevelFrames = { frames: idle.frames, drawn: idle.drawn };
+    assert.ok(idle.frames >= 10, `the frames go on in an untouched level (${idle.frames} in 2 s)`);
+    assert.ok(idle.drawn <= 4, `an untouched level draws once a second (${idle.drawn} of ${idle.frames} drawn in 2 s)`);
+
     // A taller phone: the canvas stays the largest 9:16 box, centred, the wood around it.
     await page.setViewportSize({ width: 393, height: 852 });
     await waitFor(page, 'the canvas at its new size', (d) => d.size === '774x1376', 10000);

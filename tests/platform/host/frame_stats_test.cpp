@@ -33,6 +33,20 @@ TEST(FrameStats, KeepsTheLatestFramesOnly) {
     EXPECT_DOUBLE_EQ(f["intervalMeanMs"].get<double>(), 2);
 }
 
+TEST(FrameStats, CountsTheDrawnFramesOfThoseKept) {
+    FrameStats s;
+    s.Add(1, 16, false);
+    s.Add(1, 16);
+    s.Add(1, 16, false);
+    EXPECT_EQ(Figures(s)["drawn"], 1);
+    // The oldest frames give way slot for slot: a full ring of drawn frames, then undrawn ones.
+    for (std::size_t i = 0; i < FrameStats::kCapacity; ++i) s.Add(1, 16, true);
+    for (std::size_t i = 0; i < 10; ++i) s.Add(1, 16, false);
+    EXPECT_EQ(Figures(s)["drawn"], FrameStats::kCapacity - 10);
+    s.Clear();
+    EXPECT_EQ(Figures(s)["drawn"], 0);
+}
+
 TEST(FrameStats, EmptyAndClearedReadZero) {
     FrameStats s;
     EXPECT_EQ(Figures(s)["workMeanMs"], 0.0);
