@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -10,6 +11,12 @@ namespace qw {
 
 RectTransform* Graphic::rectTransform() const {
     return UiComponents::Of(gameObject()).rectTransform;
+}
+
+Vec2 UiDrawContext::localPixelSize() const {
+    const float alongX = std::hypot(toWindow_.a, toWindow_.b);  // window pixels per local unit
+    const float alongY = std::hypot(toWindow_.c, toWindow_.d);
+    return {alongX > 0 ? 1 / alongX : 0, alongY > 0 ? 1 / alongY : 0};
 }
 
 void UiDrawContext::Emit(const std::shared_ptr<Texture>& texture, Color color) {

@@ -32,6 +32,9 @@ class UiDrawContext {
     float alpha() const { return alpha_; }      // canvas-group alpha above the graphic
     // Window pixels per UI unit at the canvas (the canvas scale factor).
     float pixelScale() const { return pixelScale_; }
+    // The length of one window pixel along the graphic's local x and y axes, in local units
+    // (0 along an axis the graphic is squashed flat on).
+    Vec2 localPixelSize() const;
     // Scratch mesh in the graphic's local space; Emit sends it to the draw list.
     UiMesh& mesh() { return mesh_; }
 

@@ -142,7 +142,12 @@ void BuildFilled(const Image& image, const Rect& rect, const UvBox& uv, UiMesh& 
 // Tiles of size tile over rect, one corner at origin, cut at the rectangle's edges. A tile
 // smaller than 1/kMaxTilesPerSide of the rectangle is drawn at that size instead, so that the
 // mesh stays small whatever the sizes.
-void BuildTiled(const Rect& rect, const UvBox& uv, Vec2 origin, Vec2 tile, UiMesh& out) {
+//
+// Where a tile meets the next one inside the rectangle, it reaches `overlap` further (its whole
+// picture stretched over it), so that a renderer which rounds each tile's edges to whole pixels
+// on its own leaves no bare pixel between them; the next tile is drawn over the extra part.
+void BuildTiled(const Rect& rect, const UvBox& uv, Vec2 origin, Vec2 tile, Vec2 overlap,
+                UiMesh& out) {
     constexpr float kMaxTilesPerSide = 64;
     if (rect.w <= 0 || rect.h <= 0) return;
     tile.x = std::max(tile.x, rect.w / kMaxTilesPerSide);
@@ -151,19 +156,24 @@ void BuildTiled(const Rect& rect, const UvBox& uv, Vec2 origin, Vec2 tile, UiMes
     const float y0 = origin.y + std::floor((rect.y - origin.y) / tile.y) * tile.y;
     for (float y = y0; y < rect.y + rect.h; y += tile.y) {
         for (float x = x0; x < rect.x + rect.w; x += tile.x) {
-            const Rect cell{x, y, tile.x, tile.y};
             const float nx0 = std::max(0.f, (rect.x - x) / tile.x);
             const float ny0 = std::max(0.f, (rect.y - y) / tile.y);
             const float nx1 = std::min(1.f, (rect.x + rect.w - x) / tile.x);
             const float ny1 = std::min(1.f, (rect.y + rect.h - y) / tile.y);
-            if (nx1 > nx0 && ny1 > ny0) out.AddSubQuad(cell, uv, nx0, ny0, nx1, ny1);
+            if (nx1 <= nx0 || ny1 <= ny0) continue;
+            const float left = x + tile.x * nx0, bottom = y + tile.y * ny0;
+            const float right = std::min(x + tile.x * nx1 + overlap.x, rect.x + rect.w);
+            const float top = std::min(y + tile.y * ny1 + overlap.y, rect.y + rect.h);
+            const Vec2 uvLo = uv.At(nx0, ny0), uvHi = uv.At(nx1, ny1);
+            out.AddQuad({left, bottom, right - left, top - bottom},
+                        UvBox{uvLo.x, uvLo.y, uvHi.x, uvHi.y});
         }
     }
 }
 
 }  // namespace
 
-void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& out) {
+void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& out, Vec2 pixelSize) {
     const Sprite* sprite = image.sprite.get();
     const bool textured = sprite && sprite->texture;
     const UvBox uv = SpriteUv(textured ? sprite : nullptr);
@@ -192,7 +202,7 @@ void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& ou
             if (tile.x <= 0 || tile.y <= 0) {
                 out.AddQuad(r, uv);
             } else {
-                BuildTiled(r, uv, {r.x + r.w * pivot.x, r.y + r.h * pivot.y}, tile, out);
+                BuildTiled(r, uv, {r.x + r.w * pivot.x, r.y + r.h * pivot.y}, tile, pixelSize, out);
             }
             break;
         }
@@ -208,7 +218,8 @@ void Image::SetNativeSize() {
 
 void Image::Draw(UiDrawContext& ctx) {
     const auto* rt = rectTransform();
-    BuildImageMesh(*this, ctx.rect(), rt ? rt->pivot() : Vec2{0.5f, 0.5f}, ctx.mesh());
+    BuildImageMesh(*this, ctx.rect(), rt ? rt->pivot() : Vec2{0.5f, 0.5f}, ctx.mesh(),
+                   ctx.localPixelSize());
     ctx.Emit(sprite ? sprite->texture : nullptr, TintedColor());
 }
 

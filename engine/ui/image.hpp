@@ -45,6 +45,9 @@ class Image : public Graphic {
 };
 
 // The geometry of an image over a rectangle, in the rectangle's space (exposed for reuse).
-void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& out);
+// pixelSize is one window pixel in that space (UiDrawContext::localPixelSize): tiles overlap by
+// that much, so that their seams show no bare pixel at any scale; zero lets them just meet.
+void BuildImageMesh(const Image& image, const Rect& rect, Vec2 pivot, UiMesh& out,
+                    Vec2 pixelSize = {0, 0});
 
 }  // namespace qw

@@ -318,6 +318,113 @@ TEST(TiledImage, TilesCoverTheRectangleOnceWithACornerAtThePivotAndCutTilesAtThe
     EXPECT_NEAR(bottom.uvMin.y, 0.75f, 1e-4);  // v runs from 1 at a tile's foot to 0 at its top
 }
 
+// The spans a tiled draw covers along one window axis (distinct, ordered by their start), in
+// window pixels, with the texture coordinate along that axis at either end.
+struct TileSpan {
+    float lo, hi, uvLo, uvHi;
+};
+
+std::vector<TileSpan> TileSpans(const DrawCommand& cmd, bool alongX) {
+    std::vector<TileSpan> spans;
+    for (std::size_t i = 0; i + 3 < cmd.vertices.size(); i += 4) {
+        TileSpan span{1e9f, -1e9f, 0, 0};
+        for (std::size_t k = i; k < i + 4; ++k) {
+            const DrawVertex& v = cmd.vertices[k];
+            const float p = alongX ? v.pos.x : v.pos.y, uv = alongX ? v.uv.x : v.uv.y;
+            if (p < span.lo) span = {p, span.hi, uv, span.uvHi};
+            if (p > span.hi) span = {span.lo, p, span.uvLo, uv};
+        }
+        const bool seen = std::any_of(spans.begin(), spans.end(), [&](const TileSpan& o) {
+            return std::fabs(o.lo - span.lo) < 1e-3f && std::fabs(o.hi - span.hi) < 1e-3f;
+        });
+        if (!seen) spans.push_back(span);
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const TileSpan& a, const TileSpan& b) { return a.lo < b.lo; });
+    return spans;
+}
+
+struct TileScale {
+    const char* name;
+    int windowWidth, windowHeight;  // in the canvas's proportions, so no letterbox
+    float localScale;
+};
+
+void PrintTo(const TileScale& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TiledAtAScale : public testing::TestWithParam<TileScale> {};
+
+// Tiles of 512 units over a box of 1900 x 1300 about a pivot at (0.5, 0.25): along x a tile cut
+// to 438 units, two whole ones, one cut to 438; along y (window rows run down) one cut to 463,
+// a whole one, one cut to 325. Where two tiles meet they overlap by one window pixel whatever
+// the scale, so a renderer that rounds each edge on its own leaves no seam.
+TEST_P(TiledAtAScale, TilesOverlapByOneWindowPixelFromThePivotCornerAndAreCutAtTheEdges) {
+    const TileScale& c = GetParam();
+    UiScene scene(c.windowWidth, c.windowHeight);
+    constexpr Vec2 kPivotAt{540, 900}, kSize{1900, 1300}, kPivot{0.5f, 0.25f};
+    constexpr float kTile = 512;
+    Image* img = scene.ImageBox("wood", {kPivotAt.x, kPivotAt.y, kSize.x, kSize.y});
+    img->type = Image::Type::Tiled;
+    img->sprite = MakeSprite(64, 64, {0, 0, 64, 64});
+    img->tileSize = {kTile, kTile};
+    img->rectTransform()->SetPivot(kPivot);
+    img->gameObject().transform().SetLocalScale({c.localScale, c.localScale, 1});
+
+    const DrawList list = test::BuildDrawList(scene.world);
+    ASSERT_EQ(list.commands.size(), 1u);
+    const float px = c.windowWidth / 1080.f * c.localScale;  // window pixels per local unit
+    const float pivotX = kPivotAt.x * c.windowWidth / 1080.f;
+    const float pivotY = c.windowHeight - kPivotAt.y * c.windowHeight / 1920.f;
+
+    struct Axis {
+        bool alongX;
+        float edgeLo, edgeHi, pivot;
+        std::vector<float> cuts;  // the tiles' sizes in units, in window order
+    };
+    const Axis axes[] = {
+        {true, pivotX - 950 * px, pivotX + 950 * px, pivotX, {438, kTile, kTile, 438}},
+        {false, pivotY - 975 * px, pivotY + 325 * px, pivotY, {463, kTile, 325}},
+    };
+    for (const Axis& axis : axes) {
+        SCOPED_TRACE(axis.alongX ? "along x" : "along y");
+        const std::vector<TileSpan> spans = TileSpans(list.commands[0], axis.alongX);
+        ASSERT_EQ(spans.size(), axis.cuts.size());
+        EXPECT_NEAR(spans.front().lo, axis.edgeLo, 2e-3f * axis.edgeHi);
+        EXPECT_NEAR(spans.back().hi, axis.edgeHi, 2e-3f * axis.edgeHi);
+        bool cornerAtPivot = false;
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const TileSpan& span = spans[i];
+            // x: a tile begins at the pivot; y: a tile's foot (its lower edge, the window's
+            // larger y) sits on it.
+            cornerAtPivot |= std::fabs((axis.alongX ? span.lo : span.hi) - axis.pivot) < 2e-2f;
+            if (i + 1 < spans.size()) {
+                EXPECT_NEAR(span.hi - spans[i + 1].lo, 1, 2e-3f)
+                    << "between tiles " << i << " and " << i + 1;
+            }
+            // A tile reaches into the next one it meets: rightwards along x, upwards (to the
+            // window's smaller y) along y; the last one ends at the edge. It shows its part of
+            // the sprite, stretched over the overlap: never more.
+            const bool reaches = axis.alongX ? i + 1 < spans.size() : i > 0;
+            EXPECT_NEAR(span.hi - span.lo, axis.cuts[i] * px + (reaches ? 1 : 0), 2e-2f)
+                << "tile " << i;
+            EXPECT_NEAR(std::fabs(span.uvHi - span.uvLo), axis.cuts[i] / kTile, 1e-4f)
+                << "tile " << i;
+        }
+        EXPECT_TRUE(cornerAtPivot);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TiledAtAScale,
+                         testing::Values(TileScale{"Reference", 1080, 1920, 1},
+                                         TileScale{"Phone", 486, 864, 1},
+                                         TileScale{"SmallPhone", 333, 592, 1},
+                                         TileScale{"ScaledUpObject", 486, 864, 1.3f}),
+                         [](const testing::TestParamInfo<TileScale>& i) {
+                             return std::string(i.param.name);
+                         });
+
 TEST(TiledImage, ATileTooSmallForTheRectangleIsDrawnLargerAndNoTileSizeStretches) {
     Image image;
     image.type = Image::Type::Tiled;
