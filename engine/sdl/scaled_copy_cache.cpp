@@ -66,21 +66,43 @@ SDL_Texture* ScaledCopyCache::Get(const Key& key, SDL_Texture* source) {
     if (entry.copy || !seenRecently) return entry.copy;
     const std::size_t bytes =
         static_cast<std::size_t>(key.dstW) * static_cast<std::size_t>(key.dstH) * 4;
-    if (bytes_ + bytes > maxBytes_) return nullptr;
-    entry.copy = Make(key, source);
-    if (entry.copy) {
-        entry.bytes = bytes;
-        bytes_ += bytes;
-        ++made_;
+    if (bytes_ + bytes > maxBytes_ + OutdatedBytes(key)) return nullptr;
+    SDL_Texture* copy = Make(key, source);  // may erase other entries: `entry` is not used after
+    if (!copy) return nullptr;
+    Entry& made = entries_[key];
+    made.copy = copy;
+    made.bytes = bytes;
+    bytes_ += bytes;
+    ++made_;
+    return copy;
+}
+
+SDL_Texture* ScaledCopyCache::TakeOutdated(const Key& key, Uint32 format) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        const Key& k = it->first;
+        Entry& e = it->second;
+        if (!e.copy || k.texture != key.texture || k.version >= key.version || k.dstW != key.dstW ||
+            k.dstH != key.dstH)
+            continue;
+        Uint32 has = 0;
+        if (SDL_QueryTexture(e.copy, &has, nullptr, nullptr, nullptr) != 0 || has != format)
+            continue;
+        SDL_Texture* copy = e.copy;
+        bytes_ -= e.bytes;
+        entries_.erase(it);
+        return copy;
     }
-    return entry.copy;
+    return nullptr;
 }
 
 SDL_Texture* ScaledCopyCache::Make(const Key& key, SDL_Texture* source) {
     Uint32 format = 0;
     if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.dstW, key.dstH);
+    // A copy of the texture's older pixels at this size is never drawn again (a movie's last
+    // frame): its memory takes the new one, which spares clearing a fresh one.
+    SDL_Texture* copy = TakeOutdated(key, format);
+    if (!copy)
+        copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.dstW, key.dstH);
     if (!copy) return nullptr;
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
     // The source's own pixels, scaled the way a draw of it scales them: no blending, no tint.
@@ -114,6 +136,14 @@ SDL_Texture* ScaledCopyCache::Make(const Key& key, SDL_Texture* source) {
         return nullptr;
     }
     return copy;
+}
+
+std::size_t ScaledCopyCache::OutdatedBytes(const Key& key) const {
+    for (const auto& [k, e] : entries_)
+        if (e.copy && k.texture == key.texture && k.version < key.version && k.dstW == key.dstW &&
+            k.dstH == key.dstH)
+            return e.bytes;
+    return 0;
 }
 
 void ScaledCopyCache::EndFrame() {

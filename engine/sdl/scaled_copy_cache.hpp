@@ -7,7 +7,8 @@
 // blending, no tint), which the caller then draws unscaled with the draw's tint and blending.
 // A size seen for the first time is drawn directly, so a zoom that changes size every frame
 // makes no copies. Copies not drawn for a few frames are dropped, and their total size is
-// bounded: past it, draws go direct.
+// bounded: past it, draws go direct. A copy of a texture's older pixels gives its memory to the
+// copy of the new ones (a movie's frames).
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -59,6 +60,10 @@ class ScaledCopyCache {
         std::uint64_t lastFrame = 0;
     };
     SDL_Texture* Make(const Key& key, SDL_Texture* source);
+    // A copy of an older version of key's texture at key's size, in format, taken out of the
+    // cache; nullptr when there is none.
+    SDL_Texture* TakeOutdated(const Key& key, std::uint32_t format);
+    std::size_t OutdatedBytes(const Key& key) const;
 
     SDL_Renderer* renderer_;
     std::size_t maxBytes_;

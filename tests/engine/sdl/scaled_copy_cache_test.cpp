@@ -144,9 +144,10 @@ TEST_F(ScaledCopiesTest, ClippedCopiesAreTheWholeCopyCut) {
 TEST_F(ScaledCopiesTest, NewPixelsGetANewCopy) {
     auto tex = test::Pattern(10, 8);
     const BareCopy copy{tex, {0, 0, 10, 8}, {2, 2, 25, 20}};
-    Draw({copy});
-    Draw({copy});
-    ASSERT_EQ(Cached(), 1);
+    const BareCopy smaller{tex, {0, 0, 10, 8}, {2, 2, 15, 12}};
+    Draw({copy, smaller});
+    Draw({copy, smaller});
+    ASSERT_EQ(Cached(), 2);
     tex->Clear(Color::Rgb(0x20c040));
     tex->Pixel(0, 0)[0] = 0;  // not one colour, so still a copy
     tex->Touch();
@@ -157,9 +158,13 @@ TEST_F(ScaledCopiesTest, NewPixelsGetANewCopy) {
         EXPECT_EQ(Cached(), frame);
         EXPECT_TRUE(test::FramesMatch(*got, *Bare({copy}), 0));
     }
-    // The copy of the old pixels is dropped once it has gone undrawn long enough.
+    // The new copy took the old one's memory; the old pixels at the other size are still kept,
+    // until they have gone undrawn long enough.
+    EXPECT_EQ(renderer->scaledCopyCount(), 2u);
+    EXPECT_EQ(renderer->scaledCopyBytes(), (25u * 20u + 15u * 12u) * 4u);
     for (std::uint64_t i = 0; i < ScaledCopyCache::kKeepFrames; ++i) Draw({copy});
     EXPECT_EQ(renderer->scaledCopyCount(), 1u);
+    EXPECT_EQ(renderer->scaledCopyBytes(), 25u * 20u * 4u);
 }
 
 TEST_F(ScaledCopiesTest, CopiesNotDrawnForAFewFramesAreDropped) {
