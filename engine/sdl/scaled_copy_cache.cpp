@@ -49,8 +49,9 @@ std::size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-ScaledCopyCache::ScaledCopyCache(SDL_Renderer* renderer, std::size_t maxBytes)
-    : renderer_(renderer), maxBytes_(maxBytes) {}
+ScaledCopyCache::ScaledCopyCache(SDL_Renderer* renderer, std::size_t maxBytes,
+                                 std::size_t bytesPerFrame)
+    : renderer_(renderer), maxBytes_(maxBytes), bytesPerFrame_(bytesPerFrame) {}
 
 ScaledCopyCache::~ScaledCopyCache() {
     for (auto& [key, entry] : entries_)
@@ -67,12 +68,14 @@ SDL_Texture* ScaledCopyCache::Get(const Key& key, SDL_Texture* source) {
     const std::size_t bytes =
         static_cast<std::size_t>(key.dstW) * static_cast<std::size_t>(key.dstH) * 4;
     if (bytes_ + bytes > maxBytes_ + OutdatedBytes(key)) return nullptr;
+    if (made_ > 0 && madeBytes_ + bytes > bytesPerFrame_) return nullptr;  // next frame
     SDL_Texture* copy = Make(key, source);  // may erase other entries: `entry` is not used after
     if (!copy) return nullptr;
     Entry& made = entries_[key];
     made.copy = copy;
     made.bytes = bytes;
     bytes_ += bytes;
+    madeBytes_ += bytes;
     ++made_;
     return copy;
 }
@@ -160,6 +163,7 @@ void ScaledCopyCache::EndFrame() {
     }
     ++frame_;
     made_ = 0;
+    madeBytes_ = 0;
 }
 
 std::size_t ScaledCopyCache::copyCount() const {

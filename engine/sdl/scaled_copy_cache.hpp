@@ -32,7 +32,10 @@ class ScaledCopyCache {
     // Frames a copy is kept without being drawn.
     static constexpr std::uint64_t kKeepFrames = 3;
 
-    ScaledCopyCache(SDL_Renderer* renderer, std::size_t maxBytes);
+    // maxBytes bounds the copies kept, bytesPerFrame those made in one frame (at least one is
+    // made in a frame whatever its size): a screen that appears with many scaled pieces has
+    // them made over a few frames, the rest drawn directly meanwhile.
+    ScaledCopyCache(SDL_Renderer* renderer, std::size_t maxBytes, std::size_t bytesPerFrame);
     ~ScaledCopyCache();
     ScaledCopyCache(const ScaledCopyCache&) = delete;
     ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
@@ -67,6 +70,8 @@ class ScaledCopyCache {
 
     SDL_Renderer* renderer_;
     std::size_t maxBytes_;
+    std::size_t bytesPerFrame_;
+    std::size_t madeBytes_ = 0;  // this frame
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
     int made_ = 0;

@@ -91,7 +91,7 @@ struct SdlRenderer::Impl {
         const std::size_t frameBytes =
             static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
         scaledCopies = std::make_unique<ScaledCopyCache>(
-            renderer, std::max<std::size_t>(8 * frameBytes, std::size_t{16} << 20));
+            renderer, std::max<std::size_t>(8 * frameBytes, std::size_t{16} << 20), frameBytes);
     }
 
     ~Impl() {

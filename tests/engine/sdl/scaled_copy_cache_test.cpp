@@ -219,7 +219,7 @@ TEST(ScaledCopyCache, PastItsBoundDrawsGoDirect) {
     SDL_Texture* source =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
     {
-        ScaledCopyCache cache(renderer, 10 * 10 * 4 + 5 * 5 * 4);
+        ScaledCopyCache cache(renderer, 10 * 10 * 4 + 5 * 5 * 4, 1000);
         const ScaledCopyCache::Key ten{1, 1, 0, 0, 4, 4, 10, 10};
         const ScaledCopyCache::Key five{1, 1, 0, 0, 4, 4, 5, 5};
         const ScaledCopyCache::Key six{1, 1, 0, 0, 4, 4, 6, 6};
@@ -239,6 +239,37 @@ TEST(ScaledCopyCache, PastItsBoundDrawsGoDirect) {
         }
         EXPECT_EQ(cache.copyCount(), 2u);
         EXPECT_EQ(cache.bytes(), 5u * 5u * 4u + 6u * 6u * 4u);
+    }
+    SDL_DestroyTexture(source);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+TEST(ScaledCopyCache, MakesNoMoreThanItsShareInOneFrame) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    SDL_Texture* source =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    {
+        // A frame's share: one 10 x 10 copy and a bit; the first of a frame is made whatever
+        // its size.
+        ScaledCopyCache cache(renderer, 1 << 20, 10 * 10 * 4 + 16);
+        const ScaledCopyCache::Key keys[] = {{1, 1, 0, 0, 4, 4, 10, 10},
+                                             {1, 1, 0, 0, 4, 4, 10, 11},
+                                             {1, 1, 0, 0, 4, 4, 10, 12},
+                                             {1, 1, 0, 0, 4, 4, 30, 30}};
+        const auto frame = [&] {
+            std::vector<bool> got;
+            for (const auto& key : keys) got.push_back(cache.Get(key, source) != nullptr);
+            cache.EndFrame();
+            return got;
+        };
+        EXPECT_EQ(frame(), (std::vector<bool>{false, false, false, false}));  // first sights
+        EXPECT_EQ(frame(), (std::vector<bool>{true, false, false, false}));
+        EXPECT_EQ(frame(), (std::vector<bool>{true, true, false, false}));
+        EXPECT_EQ(frame(), (std::vector<bool>{true, true, true, false}));
+        EXPECT_EQ(frame(), (std::vector<bool>{true, true, true, true}));  // alone, though large
     }
     SDL_DestroyTexture(source);
     SDL_DestroyRenderer(renderer);
