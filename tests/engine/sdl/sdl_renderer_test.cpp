@@ -527,5 +527,44 @@ TEST(SdlRendererOneColourTextures, AreFilledWithThePixelsOfTheirCopy) {
     }
 }
 
+TEST(SdlRendererInAWindow, ASoftwareWindowShowsTheColoursAndScaledCopiesOfTheHeadlessFrame) {
+    // The window's pixels may be in another byte order than RGBA: textures go to it in its own.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        SdlRenderer renderer(sdl);
+        auto headless = SdlRenderer::CreateHeadless(16, 16);
+        ASSERT_NE(headless, nullptr);
+        DrawList list;
+        list.width = list.height = 16;
+        list.clearColor = Color::Rgb(0x102030);
+        test::AddCopies(list, {{test::Pattern(5, 4), {0, 0, 5, 4}, {1, 1, 13, 11}},
+                               {test::Pattern(3, 3, 128),
+                                {0, 0, 3, 3},
+                                {6, 2, 9, 12},
+                                Color{1, 0.5f, 0.5f, 1},
+                                true}});
+        AddRect(list, {0, 12, 16, 4}, Color::Rgb(0xff0000));
+        for (int frame = 0; frame < 2; ++frame) {  // drawn directly, then from scaled copies
+            SCOPED_TRACE(frame);
+            renderer.Draw(list);
+            headless->Draw(list);
+            EXPECT_EQ(renderer.lastDrawCounts().cachedCopies, frame * 2);
+            const auto got = renderer.ReadPixels();
+            const auto want = headless->ReadPixels();
+            ASSERT_NE(got, nullptr);
+            ASSERT_NE(want, nullptr);
+            EXPECT_TRUE(test::FramesMatch(*got, *want, 0));
+            EXPECT_TRUE(PixelIs(*got, 8, 14, {255, 0, 0}, 0));
+        }
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 }  // namespace qw
