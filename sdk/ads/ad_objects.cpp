@@ -73,14 +73,7 @@ void AdObject::PostTo(const std::weak_ptr<AdObject>& ad, MainThreadQueue& mainTh
     });
 }
 
-void AdObject::Deliver(AdReport report, const AdError& error, const Reward& reward) {
-    if (!Raise(report, error, reward))
-        Log::Error(std::string("ad unit '") + adUnitId_ + "': the ad service reported '" +
-                   AdReportName(report) + "', which a " + AdFormatName(format_) +
-                   " ad does not have; ignored");
-}
-
-bool FullScreenAd::Raise(AdReport report, const AdError& error, const Reward&) {
+bool AdObject::Raise(AdReport report, const AdError& error, const Reward&) {
     switch (report) {
         case AdReport::Loaded:
             OnAdLoaded.Raise();
@@ -95,12 +88,23 @@ bool FullScreenAd::Raise(AdReport report, const AdError& error, const Reward&) {
             OnAdClosed.Raise();
             return true;
         case AdReport::FailedToShow:
-            OnAdFailedToShow.Raise(error);
-            return true;
         case AdReport::EarnedReward:
             return false;
     }
     return false;
+}
+
+void AdObject::Deliver(AdReport report, const AdError& error, const Reward& reward) {
+    if (!Raise(report, error, reward))
+        Log::Error(std::string("ad unit '") + adUnitId_ + "': the ad service reported '" +
+                   AdReportName(report) + "', which a " + AdFormatName(format_) +
+                   " ad does not have; ignored");
+}
+
+bool FullScreenAd::Raise(AdReport report, const AdError& error, const Reward& reward) {
+    if (report != AdReport::FailedToShow) return AdObject::Raise(report, error, reward);
+    OnAdFailedToShow.Raise(error);
+    return true;
 }
 
 InterstitialAd::InterstitialAd(std::string adUnitId, std::weak_ptr<AdBackend> backend,
@@ -125,26 +129,5 @@ BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position,
     : AdObject(AdFormat::Banner, std::move(adUnitId), std::move(backend), std::move(mainThread)),
       size_(size),
       position_(position) {}
-
-bool BannerView::Raise(AdReport report, const AdError& error, const Reward&) {
-    switch (report) {
-        case AdReport::Loaded:
-            OnAdLoaded.Raise();
-            return true;
-        case AdReport::FailedToLoad:
-            OnAdFailedToLoad.Raise(error);
-            return true;
-        case AdReport::Opening:
-            OnAdOpening.Raise();
-            return true;
-        case AdReport::Closed:
-            OnAdClosed.Raise();
-            return true;
-        case AdReport::FailedToShow:
-        case AdReport::EarnedReward:
-            return false;
-    }
-    return false;
-}
 
 }  // namespace qw::sdk

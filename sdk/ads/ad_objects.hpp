@@ -44,12 +44,19 @@ class AdObject : public std::enable_shared_from_this<AdObject> {
     static void PostTo(const std::weak_ptr<AdObject>& ad, MainThreadQueue& mainThread,
                        AdReport report, AdError error = {}, Reward reward = {});
 
+    // What every format reports.
+    Event<> OnAdLoaded;
+    Event<const AdError&> OnAdFailedToLoad;
+    Event<> OnAdOpening;
+    Event<> OnAdClosed;
+
   protected:
     AdObject(AdFormat format, std::string adUnitId, std::weak_ptr<AdBackend> backend,
              std::shared_ptr<MainThreadQueue> mainThread);
 
-    // Main thread: raises the event of the report; false when the format has none.
-    virtual bool Raise(AdReport report, const AdError& error, const Reward& reward) = 0;
+    // Main thread: raises the event of the report; false when the format has none. A format
+    // with events of its own raises those and leaves the rest to its base.
+    virtual bool Raise(AdReport report, const AdError& error, const Reward& reward);
 
     std::shared_ptr<AdBackend> backend() const { return backend_.lock(); }
 
@@ -69,16 +76,11 @@ class FullScreenAd : public AdObject {
     // it was watched to the end), or FailedToShow.
     void Show();
 
-    Event<> OnAdLoaded;
-    Event<const AdError&> OnAdFailedToLoad;
-    Event<> OnAdOpening;
-    Event<> OnAdClosed;
     Event<const AdError&> OnAdFailedToShow;
 
   protected:
     using AdObject::AdObject;
 
-    // Raises the events every full-screen ad has; false for any other report.
     bool Raise(AdReport report, const AdError& error, const Reward& reward) override;
 };
 
@@ -108,14 +110,6 @@ class BannerView final : public AdObject {
 
     AdSize size() const { return size_; }
     AdPosition position() const { return position_; }
-
-    Event<> OnAdLoaded;
-    Event<const AdError&> OnAdFailedToLoad;
-    Event<> OnAdOpening;
-    Event<> OnAdClosed;
-
-  protected:
-    bool Raise(AdReport report, const AdError& error, const Reward& reward) override;
 
   private:
     AdSize size_;
