@@ -212,12 +212,26 @@ TEST_F(ScaledCopiesTest, UnscaledAndOneColourDrawsMakeNoCopies) {
     EXPECT_EQ(renderer->scaledCopyCount(), 0u);
 }
 
-TEST(ScaledCopyCache, PastItsBoundDrawsGoDirect) {
+// The cache alone, over a small software renderer and a 4 x 4 source.
+class ScaledCopyCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(surface, nullptr);
+        ASSERT_NE(renderer, nullptr);
+        ASSERT_NE(source, nullptr);
+    }
+    void TearDown() override {
+        SDL_DestroyTexture(source);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
     SDL_Texture* source =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+};
+
+TEST_F(ScaledCopyCacheTest, PastItsBoundDrawsGoDirect) {
     {
         ScaledCopyCache cache(renderer, 10 * 10 * 4 + 5 * 5 * 4, 1000);
         const ScaledCopyCache::Key ten{1, 1, 0, 0, 4, 4, 10, 10};
@@ -240,17 +254,9 @@ TEST(ScaledCopyCache, PastItsBoundDrawsGoDirect) {
         EXPECT_EQ(cache.copyCount(), 2u);
         EXPECT_EQ(cache.bytes(), 5u * 5u * 4u + 6u * 6u * 4u);
     }
-    SDL_DestroyTexture(source);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
-TEST(ScaledCopyCache, MakesNoMoreThanItsShareInOneFrame) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
-    SDL_Texture* source =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+TEST_F(ScaledCopyCacheTest, MakesNoMoreThanItsShareInOneFrame) {
     {
         // A frame's share: one 10 x 10 copy and a bit; the first of a frame is made whatever
         // its size.
@@ -271,9 +277,6 @@ TEST(ScaledCopyCache, MakesNoMoreThanItsShareInOneFrame) {
         EXPECT_EQ(frame(), (std::vector<bool>{true, true, true, false}));
         EXPECT_EQ(frame(), (std::vector<bool>{true, true, true, true}));  // alone, though large
     }
-    SDL_DestroyTexture(source);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 }  // namespace
