@@ -11,6 +11,7 @@
 #include "engine/automation/automation_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/ui/button.hpp"
 #include "game/app/bot_steps.hpp"
 #include "game/app/game_mgr.hpp"
 #include "game/content/dif_point.hpp"
@@ -18,8 +19,10 @@
 #include "game/level/level.hpp"
 #include "game/level/picture_area.hpp"
 #include "game/screens/complete_level/ui_complete_level_panel.hpp"
+#include "game/screens/in_level/ui_game_panel.hpp"
 #include "game/screens/times_up/ui_times_up_panel.hpp"
 #include "game/screens/ui_manager.hpp"
+#include "game/tutorial/tutorial_level1.hpp"
 
 namespace qw::game {
 namespace {
@@ -139,28 +142,51 @@ class SamplePlayer {
         ctx_.TapScreen(picture->GetPointArea(l->difPointList[i])->transform().position().xy());
     }
 
+    // The first level's tutorial stops the clock after two finds and points at the hint
+    // button: the player taps it, as asked, and the free hint shows the first difference not
+    // found. False when no such prompt is up.
+    bool TakeTutorialHint(const Handle<Level>& live, std::vector<double>& search) {
+        const UIGamePanel* screen = UIManager::Get<UIGamePanel>();
+        const TutorialLevel1* tutorial = screen ? screen->tutorial : nullptr;
+        const GameObject* prompt = tutorial ? tutorial->hint.get() : nullptr;
+        if (!prompt || !prompt->activeInHierarchy() || !screen->buttonHint) return false;
+        ctx_.TapScreen(screen->buttonHint->transform().position().xy());
+        if (!RunUntil(ctx_, 1, [&] {
+                Level* l = live.get();
+                return !l || l->state == GameState::Playing;
+            }))
+            return false;
+        if (const Level* level = live.get()) SeeHint(*level, search);
+        return true;
+    }
+
+    // A hint shows the first difference not found, in content order: it is tapped soon.
+    void SeeHint(const Level& level, std::vector<double>& search) const {
+        std::size_t hinted = 0;
+        while (hinted < search.size() && Found(level, hinted)) ++hinted;
+        if (hinted < search.size()) search[hinted] = kHintedFind;
+    }
+
     // One attempt: true when the level was won, false when its clock ran out. It ends when the
     // level's outcome screen is up.
     bool PlayAttempt(const Handle<Level>& live, std::vector<double> search) {
         for (;;) {
             Level* l = live.get();
+            if (l && l->state == GameState::Pause && TakeTutorialHint(live, search)) continue;
             if (!l || l->state != GameState::Playing) break;
             std::size_t next = search.size();
             for (std::size_t i = 0; i < search.size(); ++i)
                 if (!Found(*l, i) && (next == search.size() || search[i] < search[next])) next = i;
             if (next == search.size()) break;
             if (search[next] > kHintPatience && l->CanHint()) {
-                if (!Search(live, kHintPatience)) break;
+                if (!Search(live, kHintPatience)) continue;
                 Level& level = *live.get();
                 level.Hint(2);
-                // The hint shows the first difference not found, in content order.
-                std::size_t hinted = 0;
-                while (hinted < search.size() && Found(level, hinted)) ++hinted;
-                if (hinted < search.size()) search[hinted] = kHintedFind;
+                SeeHint(level, search);
                 continue;
             }
             // One difference after another: the search for the next starts at this find.
-            if (!Search(live, search[next])) break;
+            if (!Search(live, search[next])) continue;
             TapFind(live, next);
         }
         return RunUntil(ctx_, 10,
