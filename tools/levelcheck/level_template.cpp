@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/json_file.hpp"
 #include "engine/assets/resources.hpp"
 
 namespace qw::levelcheck {
@@ -200,14 +201,15 @@ std::string LevelPoint::Label() const {
 
 ParsedTemplate ParseLevelTemplate(std::string_view text) {
     ParsedTemplate out;
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        out.problems.push_back({std::string("not valid JSON: ") + e.what(), -1});
+    // The engine's reader names the place and the reason of any fault, a number too large and
+    // values nested too deep included.
+    std::string error;
+    const std::optional<json> root = ParseJsonFile("the template", text, error);
+    if (!root) {
+        out.problems.push_back({error, -1});
         return out;
     }
-    TemplateReader(out).ReadRoot(root);
+    TemplateReader(out).ReadRoot(*root);
     return out;
 }
 

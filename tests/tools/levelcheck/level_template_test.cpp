@@ -133,6 +133,14 @@ TEST(LevelTemplate, TextThatIsNotJsonIsAProblem) {
     EXPECT_NE(parsed.problems[0].message.find("not valid JSON"), std::string::npos);
 }
 
+TEST(LevelTemplate, ANumberTooLargeIsAProblemNamingItsPlace) {
+    const ParsedTemplate parsed = ParseLevelTemplate("{\"name\": \"level1\",\n \"x\": 1e400}");
+    EXPECT_FALSE(parsed.level);
+    ASSERT_EQ(parsed.problems.size(), 1u);
+    EXPECT_EQ(parsed.problems[0].message,
+              "the template: not valid JSON at line 2, column 7: number overflow parsing '1e400'");
+}
+
 TEST(LevelTemplate, PointProblemsNameTheirPoint) {
     ordered_json t = ValidTemplate();
     Dif(t, 2)["enName"] = "";
