@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/assets/picture_preloader.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/automation/dump_json.hpp"
@@ -63,6 +64,12 @@ void HouseAdLayer::After(float seconds, std::function<void()> fn) {
 Task HouseAdLayer::RunAfter(float seconds, std::function<void()> fn) {
     co_await WaitSeconds(seconds);
     fn();
+}
+
+void HouseAdLayer::PreloadPictures(AdFormat format, const HouseAdCreative& creative) {
+    PicturePreloader::Of(world()).Preload(
+        format == AdFormat::Rewarded ? "house ad: rewarded" : "house ad: interstitial",
+        creative.pictures);
 }
 
 bool HouseAdLayer::Present(Presentation presentation) {

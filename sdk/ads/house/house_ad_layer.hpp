@@ -43,6 +43,10 @@ class HouseAdLayer : public Component {
     void After(float seconds, std::function<void()> fn);
 
     bool IsPresenting() const { return presenting_; }
+    // Starts decoding the pictures of a full-screen ad just loaded, away from the frames, so
+    // that its showing finds them decoded instead of decoding on its first frame. One creative
+    // is held per format: the next load of that format takes its place.
+    void PreloadPictures(AdFormat format, const HouseAdCreative& creative);
     // Puts the ad on screen and reports it opening; false (nothing shown) while another is up.
     bool Present(Presentation presentation);
     // Shows the banner strip for as long as the banner object lives.

@@ -79,6 +79,7 @@ void HouseAdService::FinishLoad(const std::weak_ptr<AdObject>& weakAd) {
         layer->ShowBanner(std::static_pointer_cast<BannerView>(ad), std::move(creative));
     } else {
         if (auto it = FindLoaded(*ad); it != loaded_.end()) loaded_.erase(it);
+        if (HouseAdLayer* layer = layer_.get()) layer->PreloadPictures(ad->format(), creative);
         loaded_.push_back({ad, std::move(creative)});
     }
     ad->Post(AdReport::Loaded);

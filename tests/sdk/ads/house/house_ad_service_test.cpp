@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/assets/picture_preloader.hpp"
+#include "engine/assets/resources.hpp"
 #include "engine/audio/recording_audio.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
@@ -13,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_raycaster.hpp"
 #include "tests/sdk/ads/house/house_test_views.hpp"
+#include "tests/support/media_fixtures.hpp"
 
 namespace qw::sdk::test {
 namespace {
@@ -272,6 +277,48 @@ TEST(HouseAdService, ABannerShowsAtTheBottomWhileItsObjectLivesAndNeedsAUnitId) 
     f.Run(kDt);
     EXPECT_FALSE(f.layer->IsBannerShown());
     EXPECT_FALSE(f.layer->bannerView().root->activeSelf());
+}
+
+// A full-screen ad's pictures are decoded while it waits to be shown, so that its first frame on
+// screen does not decode them; each format holds the pictures of its latest load only.
+TEST(HouseAdService, ALoadedFullScreenAdsPicturesAreDecodedBeforeItIsShown) {
+    qw::test::TempFolder dir;
+    for (const char* name : {"ads/harbour.png", "ads/museum.png", "ads/pier.png"})
+        qw::test::WritePng(dir.File(name), 4, 4, 0x336699ff);
+    Resources resources{{dir.path()}};
+    HouseAdSettings settings;
+    settings.loadSeconds = 0.1f;
+    HouseFixture f(settings, {{"Next case: The Harbour", {"Gulls."}, {"ads/harbour", "ads/pier"}},
+                              {"Next case: The Museum", {"At six."}, {"ads/museum"}}});
+    f.world.SetService<Resources>(&resources);
+    PicturePreloader& preloader = PicturePreloader::Of(f.world);
+    const auto runUntilDecoded = [&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (preloader.pending() > 0 && std::chrono::steady_clock::now() < until) {
+            f.Run(kDt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        f.Run(kDt);
+    };
+
+    auto interstitial = f.Record(f.service->CreateInterstitialAd("unit"));
+    f.Load(interstitial);
+    runUntilDecoded();
+    EXPECT_EQ(preloader.held("house ad: interstitial"), 2u);
+    const std::shared_ptr<Texture> harbour = resources.CachedTexture("ads/harbour");
+    ASSERT_NE(harbour, nullptr) << "decoded before the show";
+    EXPECT_NE(resources.CachedTexture("ads/pier"), nullptr);
+
+    auto rewarded = f.Record(f.service->CreateRewardedAd("unit"));
+    f.Load(rewarded);
+    runUntilDecoded();
+    EXPECT_EQ(preloader.held("house ad: rewarded"), 1u);
+    EXPECT_EQ(preloader.held("house ad: interstitial"), 2u) << "another format's load keeps them";
+
+    interstitial->Show();
+    f.Run(kDt);
+    ASSERT_NE(f.layer->view().picture->sprite, nullptr);
+    EXPECT_EQ(f.layer->view().picture->sprite->texture, harbour) << "shown from the decode";
 }
 
 }  // namespace
