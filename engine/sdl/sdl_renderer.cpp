@@ -74,7 +74,7 @@ struct SdlRenderer::Impl {
     std::set<std::uint64_t> reportedTextures;
     bool reportedDrawError = false;
     DrawCounts counts;
-    TextureFormats formats;
+    TextureFormats formats = kRgbaOrder;
     // Software renderers only: a GPU scales for free.
     std::unique_ptr<ScaledCopyCache> scaledCopies;
 
