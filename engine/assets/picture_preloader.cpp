@@ -11,6 +11,7 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/worker_threads.hpp"
 #include "engine/render/image_file.hpp"
+#include "engine/render/upload_queue.hpp"
 
 namespace qw {
 namespace {
@@ -53,6 +54,7 @@ struct PicturePreloader::Delivery {
     };
     PicturePreloader* owner = nullptr;  // alive as long as this is: it owns it alone
     Resources* resources = nullptr;
+    TextureUploadQueue* uploads = nullptr;  // the renderer's, when the world has one
     std::map<std::string, Group> groups;
 };
 
@@ -60,6 +62,7 @@ PicturePreloader::PicturePreloader(World& world)
     : mainThread_(world.mainThread()), delivery_(std::make_shared<Delivery>()) {
     delivery_->owner = this;
     delivery_->resources = world.service<Resources>();
+    delivery_->uploads = world.service<TextureUploadQueue>();
 }
 
 PicturePreloader::~PicturePreloader() {
@@ -192,8 +195,10 @@ void PicturePreloader::Deliver(const Job& job, std::shared_ptr<Texture> texture)
         group->second.generation != job.generation || !delivery_->resources)
         return;
     // Someone may have loaded it meanwhile: theirs stays the one in the cache.
-    if (delivery_->resources->AdoptTexture(job.path, texture))
-        group->second.held.push_back(std::move(texture));
+    if (!delivery_->resources->AdoptTexture(job.path, texture)) return;
+    // Decoded ahead, it is uploaded ahead too, a few a frame, rather than on its first draw.
+    if (delivery_->uploads) delivery_->uploads->Add(texture);
+    group->second.held.push_back(std::move(texture));
 }
 
 }  // namespace qw

@@ -6,7 +6,9 @@
 // Pictures are asked for in named groups. Each decoded picture is handed to the main thread
 // at the start of a frame (the world's queue), put into the resources' cache and held by its
 // group until the group is released or asked for again; then only those who took it from the
-// cache keep it. A picture that is cached already is not decoded again. Preloading never
+// cache keep it. When the world has a TextureUploadQueue, each picture delivered also joins it,
+// for the renderer to upload before the picture's first draw. A picture that is cached already
+// is not decoded again. Preloading never
 // reports anything: a missing or broken picture is skipped, and whoever loads it later reports
 // it as usual (and decodes it then, as it would without a preload; so does whoever loads a
 // picture whose decode has not arrived yet). A build without threads preloads nothing.

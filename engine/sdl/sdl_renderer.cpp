@@ -153,6 +153,7 @@ struct SdlRenderer::Impl {
             uploads.erase(tex->uid);
             return nullptr;
         }
+        ++counts.uploads;
         up.source = tex;
         up.uid = tex->uid;
         up.version = tex->version;
@@ -377,6 +378,10 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderFlush(r);
     impl_->DropDead();
     if (impl_->scaledCopies) impl_->scaledCopies->EndFrame();
+}
+
+void SdlRenderer::UploadAhead(const std::shared_ptr<Texture>& texture) {
+    if (texture) impl_->Prepare(texture);
 }
 
 std::shared_ptr<Texture> SdlRenderer::ReadPixels() const {

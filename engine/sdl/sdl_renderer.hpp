@@ -34,6 +34,7 @@ class SdlRenderer {
         int cachedCopies = 0;     // of the copies, those drawn from a copy made at their size
         int geometryCalls = 0;    // runs of triangles (SDL_RenderGeometry)
         int triangles = 0;
+        int uploads = 0;  // textures whose pixels went to the renderer during the draw
     };
 
     // Draws through renderer, which the caller keeps and presents.
@@ -48,6 +49,9 @@ class SdlRenderer {
     // Clears to the list's clear colour and draws its commands in order. The window's caller
     // presents afterwards; read pixels before presenting.
     void Draw(const DrawList& list);
+    // Puts a texture's pixels into the renderer now, ahead of its first draw, so that the draw
+    // only copies it (nothing when it is uploaded already; an error line when it cannot be).
+    void UploadAhead(const std::shared_ptr<Texture>& texture);
 
     // The pixels of the frame drawn last, as RGBA (nullptr with an error line on failure).
     std::shared_ptr<Texture> ReadPixels() const;

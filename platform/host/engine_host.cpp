@@ -72,6 +72,7 @@ EngineHost::EngineHost(HostOptions options)
     world_.SetService<EventSystem>(&events_);
     world_.SetService<AutomationRegistry>(&automation_);
     world_.SetService<UserDataFolder>(&dataFolder_);
+    world_.SetService<TextureUploadQueue>(&uploads_);
     InstallUiAnimationBindings(&resources_);
 }
 
@@ -115,13 +116,21 @@ void EngineHost::BuildDrawList() {
 }
 
 void EngineHost::DrawBuiltList() {
-    if (renderer_) renderer_->Draw(drawList_);
+    if (!renderer_) return;
+    UploadOneAhead();
+    renderer_->Draw(drawList_);
 }
 
 void EngineHost::Render(Color clearColor) {
     ui_.Build(world_, drawList_);
     drawList_.clearColor = clearColor;
-    if (renderer_) renderer_->Draw(drawList_);
+    if (!renderer_) return;
+    UploadOneAhead();
+    renderer_->Draw(drawList_);
+}
+
+void EngineHost::UploadOneAhead() {
+    if (std::shared_ptr<Texture> texture = uploads_.TakeNext()) renderer_->UploadAhead(texture);
 }
 
 }  // namespace qw

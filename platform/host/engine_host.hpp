@@ -29,6 +29,7 @@
 #include "engine/device/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/upload_queue.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/ttf_text_rasterizer.hpp"
@@ -116,6 +117,9 @@ class EngineHost {
 
   private:
     static Settings MakeSettings(const HostOptions& options, Resources& resources);
+    // Uploads one texture of the queue ahead of its first draw: a frame or two of the clouds
+    // per picture instead of all of them on the frame that first shows them.
+    void UploadOneAhead();
 
     bool headless_;
     ScratchFolder generated_;
@@ -131,6 +135,7 @@ class EngineHost {
     ScopedPrefs installedPrefs_;
     Input input_;
     AutomationRegistry automation_;
+    TextureUploadQueue uploads_;  // outlives the world, whose preloader fills it
     World world_;
     EventSystem events_;
     UiRenderer ui_;

@@ -12,6 +12,7 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/upload_queue.hpp"
 #include "tests/support/media_fixtures.hpp"
 
 namespace qw {
@@ -41,8 +42,24 @@ class PicturePreloaderTest : public ::testing::Test {
 
     test::TempFolder dir;
     Resources resources{{dir.path()}};
+    TextureUploadQueue uploads;  // the world's only where a test sets it
     World world;
 };
+
+TEST_F(PicturePreloaderTest, PicturesDeliveredJoinTheWorldsUploadQueueInTheirOrder) {
+    world.SetService<TextureUploadQueue>(&uploads);
+    preloader().Preload("g", {"ui/a", "ui/b", "ui/missing"});
+    RunUntilDelivered();
+    EXPECT_EQ(uploads.TakeNext(), resources.CachedTexture("ui/a"));
+    EXPECT_EQ(uploads.TakeNext(), resources.CachedTexture("ui/b"));
+    EXPECT_EQ(uploads.TakeNext(), nullptr);
+
+    // A picture let go before the renderer took it is not uploaded for nothing.
+    preloader().Preload("h", {"ui/c"});
+    RunUntilDelivered();
+    preloader().Release("h");
+    EXPECT_EQ(uploads.TakeNext(), nullptr);
+}
 
 TEST_F(PicturePreloaderTest, PicturesArriveAtAFramesStartAndAreHeldUntilTheGroupIsReleased) {
     preloader().Preload("g", {"ui/a", "ui/b"});

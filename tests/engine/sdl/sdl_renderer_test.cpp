@@ -411,6 +411,30 @@ TEST_F(SdlRendererTest, TextureIsUploadedAgainOnlyWhenItsVersionChanges) {
     EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
 }
 
+// A texture uploaded ahead of its draw is only copied at the draw, with the pixels of the
+// upload; new pixels after it are uploaded at the draw as usual.
+TEST_F(SdlRendererTest, ATextureUploadedAheadIsOnlyCopiedAtItsDraw) {
+    auto tex = SolidTexture(2, 2, Color::Rgb(0xff0000));
+    renderer->UploadAhead(tex);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
+    AddRect(list, {0, 0, 16, 16}, Color::White(), tex);
+    auto frame = DrawAndRead();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(PixelIs(*frame, 8, 8, {255, 0, 0}));
+    EXPECT_EQ(renderer->lastDrawCounts().uploads, 0);
+
+    tex->Clear(Color::Rgb(0x00ff00));
+    tex->Touch();
+    frame = DrawAndRead();
+    EXPECT_TRUE(PixelIs(*frame, 8, 8, {0, 255, 0}));
+    EXPECT_EQ(renderer->lastDrawCounts().uploads, 1);
+
+    renderer->UploadAhead(tex);  // nothing new: nothing to do
+    renderer->Draw(list);
+    EXPECT_EQ(renderer->lastDrawCounts().uploads, 0);
+    EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
+}
+
 TEST_F(SdlRendererTest, UploadsOfDeadTexturesAreDropped) {
     auto kept = SolidTexture(1, 1, Color::Rgb(0xff0000));
     AddRect(list, {0, 0, 8, 8}, Color::White(), kept);
