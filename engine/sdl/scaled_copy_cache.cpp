@@ -31,6 +31,13 @@ void Mirror(std::uint8_t* pixels, int width, int height, bool mirrorX, bool mirr
     }
 }
 
+// Whether k is a copy of an older version of key's texture at key's size: a movie's previous
+// frame, never drawn again.
+bool IsOutdatedCopyOf(const ScaledCopyCache::Key& k, const ScaledCopyCache::Key& key) {
+    return k.texture == key.texture && k.version < key.version && k.dstW == key.dstW &&
+           k.dstH == key.dstH;
+}
+
 }  // namespace
 
 std::size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
@@ -84,9 +91,7 @@ SDL_Texture* ScaledCopyCache::TakeOutdated(const Key& key, Uint32 format) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         const Key& k = it->first;
         Entry& e = it->second;
-        if (!e.copy || k.texture != key.texture || k.version >= key.version || k.dstW != key.dstW ||
-            k.dstH != key.dstH)
-            continue;
+        if (!e.copy || !IsOutdatedCopyOf(k, key)) continue;
         Uint32 has = 0;
         if (SDL_QueryTexture(e.copy, &has, nullptr, nullptr, nullptr) != 0 || has != format)
             continue;
@@ -143,9 +148,7 @@ SDL_Texture* ScaledCopyCache::Make(const Key& key, SDL_Texture* source) {
 
 std::size_t ScaledCopyCache::OutdatedBytes(const Key& key) const {
     for (const auto& [k, e] : entries_)
-        if (e.copy && k.texture == key.texture && k.version < key.version && k.dstW == key.dstW &&
-            k.dstH == key.dstH)
-            return e.bytes;
+        if (e.copy && IsOutdatedCopyOf(k, key)) return e.bytes;
     return 0;
 }
 

@@ -115,6 +115,14 @@ void EngineHost::BuildDrawList() {
     ui_.Build(world_, drawList_);
 }
 
+bool EngineHost::DrawIfChanged() {
+    BuildDrawList();
+    if (shown_.Matches(drawList_)) return false;
+    DrawBuiltList();
+    shown_.Take(drawList_);
+    return true;
+}
+
 void EngineHost::DrawBuiltList() {
     if (!renderer_) return;
     UploadOneAhead();

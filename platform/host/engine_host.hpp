@@ -29,6 +29,7 @@
 #include "engine/device/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/draw_list_snapshot.hpp"
 #include "engine/render/upload_queue.hpp"
 #include "engine/sdl/sdl_audio.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
@@ -85,10 +86,14 @@ class EngineHost {
     void Render();
     // The same on a window cleared to clearColor first (what shows where nothing is drawn).
     void Render(Color clearColor);
-    // The two halves of Render: the window draws a built list only when it differs from the
-    // one shown.
+    // The first half of Render: the UI's draw list, built and not drawn.
     void BuildDrawList();
-    void DrawBuiltList();
+    // What the window and the browser do each frame: builds the draw list and draws it unless
+    // it would draw what the screen shows already; true when it drew (the caller presents).
+    bool DrawIfChanged();
+    // The screen no longer shows the last frame drawn (exposed, resized, a lost context): the
+    // next DrawIfChanged draws.
+    void ForgetShownFrame() { shown_.Reset(); }
     void RunFrame(float dt, const std::function<void(Input&)>& feed = {}) {
         BeginFrame(feed);
         Step(dt);
@@ -117,6 +122,7 @@ class EngineHost {
 
   private:
     static Settings MakeSettings(const HostOptions& options, Resources& resources);
+    void DrawBuiltList();
     // Uploads one texture of the queue ahead of its first draw: a frame or two of the clouds
     // per picture instead of all of them on the frame that first shows them.
     void UploadOneAhead();
@@ -140,6 +146,7 @@ class EngineHost {
     EventSystem events_;
     UiRenderer ui_;
     DrawList drawList_;
+    DrawListSnapshot shown_;  // the frame DrawIfChanged drew last
     std::unique_ptr<SdlRenderer> renderer_;
     int width_ = 1080;
     int height_ = 1920;

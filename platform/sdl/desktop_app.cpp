@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/render/draw_list_snapshot.hpp"
 #include "platform/host/engine_host.hpp"
 #include "platform/host/frame_log.hpp"
 #include "platform/host/frame_stats.hpp"
@@ -153,8 +152,6 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
     }
     FrameStats stats;
     double statsSeconds = 0;
-    // The frame on screen: a frame that would draw the same is neither drawn nor presented.
-    DrawListSnapshot shown;
     FrameTimer work;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double interval = win.RefreshInterval();
@@ -168,7 +165,7 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (IsQuit(e)) running = false;
-            if (ScreenNeedsRedraw(e)) shown.Reset();
+            if (ScreenNeedsRedraw(e)) host.ForgetShownFrame();
             if (const auto paused = ApplicationPausedBy(e))
                 host.world().SetApplicationPaused(*paused);
             events.push_back(e);
@@ -179,13 +176,9 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
             for (const SDL_Event& ev : events) mapper.Handle(ev, input, geometry);
         });
         host.Step(dt);
-        host.BuildDrawList();
-        const bool draw = !shown.Matches(host.drawList());
-        if (draw) {
-            host.DrawBuiltList();
-            SDL_RenderPresent(win.renderer);
-            shown.Take(host.drawList());
-        }
+        // A frame that would draw what the window shows is neither drawn nor presented.
+        const bool draw = host.DrawIfChanged();
+        if (draw) SDL_RenderPresent(win.renderer);
 
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;

@@ -13,7 +13,6 @@
 #include "engine/automation/dump_json.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/render/draw_list_snapshot.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "platform/host/engine_host.hpp"
 #include "platform/host/frame_stats.hpp"
@@ -53,8 +52,7 @@ class WebApp {
     WindowGeometry geometry_;
     std::vector<SDL_Event> events_;
     FrameStats stats_;
-    DrawListSnapshot shown_;  // what the canvas shows
-    double lastStart_ = 0;    // ms; 0: the next frame starts the frame clock again
+    double lastStart_ = 0;  // ms; 0: the next frame starts the frame clock again
     bool started_ = false;
     bool cancelTouches_ = false;
 };
@@ -125,7 +123,7 @@ void WebApp::Frame() {
     events_.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (ScreenNeedsRedraw(e)) shown_.Reset();
+        if (ScreenNeedsRedraw(e)) host_->ForgetShownFrame();
         events_.push_back(e);
     }
     geometry_ = Geometry();
@@ -140,13 +138,8 @@ void WebApp::Frame() {
     host_->Step(dt);
     // The clock and the animations ran; a list that draws what the canvas shows already is
     // neither drawn nor presented, and the browser keeps showing the canvas as it is.
-    host_->BuildDrawList();
-    const bool draw = !shown_.Matches(host_->drawList());
-    if (draw) {
-        host_->DrawBuiltList();
-        SDL_RenderPresent(renderer_);
-        shown_.Take(host_->drawList());
-    }
+    const bool draw = host_->DrawIfChanged();
+    if (draw) SDL_RenderPresent(renderer_);
     stats_.Add(emscripten_get_now() - start, interval, draw);
 
     if (saves_->Changed()) qw_page_persist();
