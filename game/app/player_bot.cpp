@@ -78,10 +78,13 @@ class SamplePlayer {
     SamplePlayer(AutomationContext& ctx, const SearchModel& model, std::uint32_t seed)
         : ctx_(ctx), model_(model), random_(seed) {}
 
-    std::string PlayBook() {
+    // Plays the book's levels in order, the first `levels` of them (all when negative).
+    std::string PlayBook(long levels) {
         for (const ChapterInfo* chapter : GameData::Ins->Book->ChapterList())
-            for (int lv = 1; lv <= chapter->levelCount; ++lv)
+            for (int lv = 1; lv <= chapter->levelCount; ++lv) {
+                if (levels >= 0 && levels-- == 0) return {};
                 if (std::string error = PlayLevel(chapter->id, lv); !error.empty()) return error;
+            }
         return {};
     }
 
@@ -213,15 +216,21 @@ std::string PlayBookAsPlayer(const std::vector<std::string>& args, AutomationCon
     const unsigned long seed = std::strtoul(args[1].c_str(), &end, 10);
     if (args[1].empty() || *end != '\0')
         return "the seed must be a whole number, not '" + args[1] + "'";
+    long levels = -1;
+    if (args.size() > 2) {
+        levels = std::strtol(args[2].c_str(), &end, 10);
+        if (args[2].empty() || *end != '\0' || levels < 1)
+            return "the number of levels must be a whole number above 0, not '" + args[2] + "'";
+    }
     SearchModel model;
     std::string error;
     if (!ReadModel(args[0], model, error)) return error;
     SamplePlayer player(ctx, model, static_cast<std::uint32_t>(seed));
-    return player.PlayBook();
+    return player.PlayBook(levels);
 }
 
 void RegisterPlayerBot(AutomationRegistry& registry) {
-    registry.Register("play-book-as-player", "MODEL SEED", PlayBookAsPlayer);
+    registry.Register("play-book-as-player", "MODEL SEED [LEVELS]", PlayBookAsPlayer);
 }
 
 }  // namespace qw::game

@@ -2,8 +2,9 @@
 // The sample player: a bot that plays the whole book the way a person might, for a sample
 // analytics record (tools/playstats). Its automation command:
 //
-//   play-book-as-player MODEL SEED
+//   play-book-as-player MODEL SEED [LEVELS]
 //
+// LEVELS, when given, ends the play after the book's first LEVELS levels.
 // MODEL is the search-time model `playstats --search-model` writes: the mean seconds a player
 // needs to spot each difference. For each level the bot draws a time for every difference
 // (the mean times a log-normal factor of spread 0.6, from a generator seeded with SEED, so
@@ -24,7 +25,8 @@ namespace qw::game {
 
 void RegisterPlayerBot(AutomationRegistry& registry);
 
-// The command itself: an error text, empty when the book was played through.
+// The command itself: an error text, empty when the book (or its first LEVELS) was played
+// through.
 std::string PlayBookAsPlayer(const std::vector<std::string>& args, AutomationContext& ctx);
 
 }  // namespace qw::game
