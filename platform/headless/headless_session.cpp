@@ -56,11 +56,14 @@ HeadlessSession::HeadlessSession(EngineHost& host, float frameTime, bool drawEve
         frameTimer_.Start();
         host_.BeginFrame([this](Input&) { Feed(); });
     });
+    // The step is the input and the world's step; what follows is the frame's draw.
+    runner_.AddAfterFrame([this] { frameTimer_.EndStep(); });
     if (drawEveryFrame) runner_.AddAfterFrame([this] { host_.Render(); });
     // The phase is read after the clock stops: it is not part of the frame's work.
     if (frameLog_)
         runner_.AddAfterFrame([this] {
-            frameLog_->Add(static_cast<long long>(world().time().frameCount), frameTimer_,
+            const FrameTimes times = frameTimer_.Times();
+            frameLog_->Add(static_cast<long long>(world().time().frameCount), times,
                            drawEveryFrame_, FrameLog::PhaseOf(host_.automation()));
         });
     for (const BuiltinCommand& c : BuiltinCommands()) host_.automation().Reserve(c.name);

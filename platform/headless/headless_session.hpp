@@ -3,8 +3,8 @@
 // driven by automation commands. It is the AutomationContext the commands get: queued pointer
 // input reaches the Input at the start of the next frame, and every frame runs the host's
 // frame (input, canvas layout, pointer events, the world's step). Frames are drawn only when
-// asked (screenshots), or every frame with drawEveryFrame. With a frame log, each frame's wall
-// time and phase go to it.
+// asked (screenshots), or every frame with drawEveryFrame. With a frame log, each frame's times
+// (its step and its draw apart) and phase go to it.
 //
 // The session adds the built-in dump fields to the host's AutomationRegistry and reserves the
 // built-in command names there.

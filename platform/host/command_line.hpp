@@ -4,7 +4,7 @@
 //   quarrelwick --headless --script FILE [--size WxH] [--fps N] [--draw-every-frame]
 //               [--demo] [common options]
 // common options: --data-dir DIR, --assets DIR[:DIR...], --set key=value (repeatable),
-// --frame-log FILE (each frame's wall time and phase), --help.
+// --frame-log FILE (each frame's times and phase), --help.
 // --window and --size both set the window size (540 x 960 by default).
 #include <string>
 #include <vector>

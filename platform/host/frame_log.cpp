@@ -24,15 +24,22 @@ double ThreadCpuMs() {
 void FrameTimer::Start() {
     wall_ = std::chrono::steady_clock::now();
     cpuStartMs_ = ThreadCpuMs();
+    cpuStepEndMs_ = -1;
 }
 
-double FrameTimer::WallMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_)
-        .count();
+void FrameTimer::EndStep() {
+    cpuStepEndMs_ = ThreadCpuMs();
 }
 
-double FrameTimer::CpuMs() const {
-    return ThreadCpuMs() - cpuStartMs_;
+FrameTimes FrameTimer::Times() const {
+    FrameTimes t;
+    const double cpuNow = ThreadCpuMs();
+    t.ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count();
+    t.cpuMs = cpuNow - cpuStartMs_;
+    t.stepCpuMs = cpuStepEndMs_ < 0 ? t.cpuMs : cpuStepEndMs_ - cpuStartMs_;
+    t.drawCpuMs = cpuStepEndMs_ < 0 ? 0 : cpuNow - cpuStepEndMs_;
+    return t;
 }
 
 std::unique_ptr<FrameLog> FrameLog::Open(const std::string& file, std::string& error) {
@@ -51,7 +58,7 @@ std::unique_ptr<FrameLog> FrameLog::Open(const std::string& file, std::string& e
         return nullptr;
     }
     auto log = std::unique_ptr<FrameLog>(new FrameLog(out, file));
-    if (std::fputs("frame\tms\tcpuMs\tdrawn\tphase\n", out) < 0) {
+    if (std::fputs("frame\tms\tcpuMs\tdrawn\tphase\tstepCpuMs\tdrawCpuMs\n", out) < 0) {
         error = "cannot write frame log '" + file + "': " + std::strerror(errno);
         return nullptr;
     }
@@ -82,10 +89,10 @@ std::string FrameLog::PhaseOf(const AutomationRegistry& registry) {
     return "-";
 }
 
-void FrameLog::Add(long long frame, double ms, double cpuMs, bool drawn, const std::string& phase) {
+void FrameLog::Add(long long frame, const FrameTimes& times, bool drawn, const std::string& phase) {
     if (!ok_) return;
-    if (std::fprintf(out_, "%lld\t%.3f\t%.3f\t%d\t%s\n", frame, ms, cpuMs, drawn ? 1 : 0,
-                     phase.c_str()) < 0) {
+    if (std::fprintf(out_, "%lld\t%.3f\t%.3f\t%d\t%s\t%.3f\t%.3f\n", frame, times.ms, times.cpuMs,
+                     drawn ? 1 : 0, phase.c_str(), times.stepCpuMs, times.drawCpuMs) < 0) {
         ok_ = false;
         Log::Error("cannot write frame log '" + file_ + "': " + std::strerror(errno));
     }

@@ -176,15 +176,18 @@ int RunDesktop(const CommandLine& options, const SceneInstaller& install,
             for (const SDL_Event& ev : events) mapper.Handle(ev, input, geometry);
         });
         host.Step(dt);
+        work.EndStep();
         // A frame that would draw what the window shows is neither drawn nor presented.
         const bool draw = host.DrawIfChanged();
         if (draw) SDL_RenderPresent(win.renderer);
 
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = static_cast<double>(now - last) / frequency;
-        if (frameLog)
-            frameLog->Add(static_cast<long long>(host.world().time().frameCount), work, draw,
+        if (frameLog) {
+            const FrameTimes times = work.Times();
+            frameLog->Add(static_cast<long long>(host.world().time().frameCount), times, draw,
                           FrameLog::PhaseOf(host.automation()));
+        }
         if (!statsFile.empty()) {
             stats.Add(elapsed * 1000, frame > 0 ? static_cast<double>(dt) * 1000 : 0, draw);
             statsSeconds += elapsed;

@@ -130,7 +130,7 @@ TEST(DesktopApp, AFrameThatWouldDrawWhatIsShownIsNeitherDrawnNorPresented) {
     std::ifstream log(run.options.frameLog);
     std::string line;
     std::getline(log, line);
-    ASSERT_EQ(line, "frame\tms\tcpuMs\tdrawn\tphase");
+    ASSERT_EQ(line, "frame\tms\tcpuMs\tdrawn\tphase\tstepCpuMs\tdrawCpuMs");
     std::string drawn;
     while (std::getline(log, line)) {
         std::istringstream cols(line);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/bench-frames plays a headless script with a frame log and prints its table; and it
-# tabulates logs already written. Run on this build's executable with a short script.
+# tabulates logs already written, with the step and draw of each phase and the slowest frames.
+# Run on this build's executable with a short script.
 # Usage: bench_frames_test.sh BUILD_DIR REPOSITORY
 set -euo pipefail
 build="$1"
@@ -38,6 +39,42 @@ expected='| phase | frames | p50 ms | p99 ms | worst ms | over 16.7 ms |
 [ "$table" = "$expected" ] || fail "the hand-written log's table differs"
 cpu="$("$repo/scripts/bench-frames" --table "$work/hand.tsv" --cpu)"
 grep -q '^| a #2 | 1 | 4.00 | 4.00 | 4.00 | 0 |$' <<<"$cpu" || fail "--cpu does not read cpuMs"
+
+# The split: each phase's step and draw, and the slowest frames by the table's figure, named
+# by run, frame number and phase as the phase table names it.
+printf 'frame\tms\tcpuMs\tdrawn\tphase\tstepCpuMs\tdrawCpuMs\n%s\n%s\n%s\n%s\n' \
+    $'1\t10\t1\t1\ta\t0.5\t0.5' $'2\t20\t2\t1\ta\t1.5\t0.5' $'3\t5\t3\t1\tb\t1\t2' \
+    $'4\t30\t4\t0\ta\t4\t0' >"$work/split.tsv"
+split="$("$repo/scripts/bench-frames" --table "$work/split.tsv" --split --worst 2)"
+echo "$split"
+expected='| phase | frames | step p50 | step p99 | step worst | draw p50 | draw p99 | draw worst |
+|---|---:|---:|---:|---:|---:|---:|---:|
+| a | 2 | 1.50 | 1.50 | 1.50 | 0.50 | 0.50 | 0.50 |
+| b | 1 | 1.00 | 1.00 | 1.00 | 2.00 | 2.00 | 2.00 |
+| a #2 | 1 | 4.00 | 4.00 | 4.00 | 0.00 | 0.00 | 0.00 |
+| all | 4 | 1.50 | 4.00 | 4.00 | 0.50 | 2.00 | 2.00 |'
+grep -qxF -- "$(head -1 <<<"$expected")" <<<"$split" || fail "no split table"
+[ "$(grep -A5 -xF -- "$(head -1 <<<"$expected")" <<<"$split")" = "$expected" ] ||
+    fail "the split table differs"
+worst='| run | frame | phase | ms | step ms | draw ms | drawn |
+|---:|---:|---|---:|---:|---:|---:|
+| 1 | 4 | a #2 | 30.00 | 4.00 | 0.00 | 0 |
+| 1 | 2 | a | 20.00 | 1.50 | 0.50 | 1 |'
+[ "$(tail -4 <<<"$split")" = "$worst" ] || fail "the slowest frames differ"
+# Ranked by processor time with --cpu, over two logs told apart by their run.
+cpu_worst="$("$repo/scripts/bench-frames" --table "$work/split.tsv" "$work/split.tsv" --split \
+    --worst 3 --cpu | tail -3)"
+[ "$cpu_worst" = '| 1 | 4 | a #2 | 4.00 | 4.00 | 0.00 | 0 |
+| 2 | 4 | a #2 | 4.00 | 4.00 | 0.00 | 0 |
+| 1 | 3 | b | 3.00 | 1.00 | 2.00 | 1 |' ] || fail "--cpu --split does not rank by cpuMs"
+# A log without the step and draw has no split to show.
+if "$repo/scripts/bench-frames" --table "$work/hand.tsv" --split 2>"$work/err"; then
+    fail "a log without stepCpuMs and drawCpuMs was split"
+fi
+grep -q 'no stepCpuMs and drawCpuMs columns' "$work/err" || fail "no reason for the unsplit log"
+# The executable's own log carries the split.
+"$repo/scripts/bench-frames" --table "$work/logs/frames-1.tsv" --split >/dev/null ||
+    fail "the executable's log has no split"
 
 printf 'not a log\n' >"$work/bad.tsv"
 if "$repo/scripts/bench-frames" --table "$work/bad.tsv" 2>"$work/err"; then

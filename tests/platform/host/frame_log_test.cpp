@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -26,13 +27,50 @@ TEST(FrameLog, WritesAHeaderAndOneLinePerFrame) {
     {
         auto log = FrameLog::Open(file, error);
         ASSERT_TRUE(log) << error;
-        log->Add(1, 4.25, 4.0, true, "boot");
-        log->Add(2, 17.0004, 2.5, false, "UIComicPanel+UICloudPanel");
+        log->Add(1, {4.25, 4.0, 3.0, 1.0}, true, "boot");
+        log->Add(2, {17.0004, 2.5, 2.5, 0}, false, "UIComicPanel+UICloudPanel");
         EXPECT_TRUE(log->ok());
     }
     EXPECT_EQ(ReadAll(file),
-              "frame\tms\tcpuMs\tdrawn\tphase\n1\t4.250\t4.000\t1\tboot\n"
-              "2\t17.000\t2.500\t0\tUIComicPanel+UICloudPanel\n");
+              "frame\tms\tcpuMs\tdrawn\tphase\tstepCpuMs\tdrawCpuMs\n"
+              "1\t4.250\t4.000\t1\tboot\t3.000\t1.000\n"
+              "2\t17.000\t2.500\t0\tUIComicPanel+UICloudPanel\t2.500\t0.000\n");
+}
+
+// Spends the calling thread's processor time until ms more of it have passed.
+void SpendCpu(double ms) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    const double end = now() + ms;
+    volatile unsigned sink = 0;
+    while (now() < end) sink = sink + 1;
+}
+
+TEST(FrameTimer, SplitsTheProcessorTimeWhereTheStepEnds) {
+    FrameTimer timer;
+    timer.Start();
+    SpendCpu(3);
+    FrameTimes unsplit = timer.Times();  // no EndStep yet: all of it is the step
+    EXPECT_GE(unsplit.cpuMs, 3);
+    EXPECT_EQ(unsplit.stepCpuMs, unsplit.cpuMs);
+    EXPECT_EQ(unsplit.drawCpuMs, 0);
+    timer.EndStep();
+    SpendCpu(2);
+    const FrameTimes t = timer.Times();
+    EXPECT_GE(t.stepCpuMs, 3);
+    EXPECT_LT(t.stepCpuMs, 3.5);
+    EXPECT_GE(t.drawCpuMs, 2);
+    EXPECT_NEAR(t.stepCpuMs + t.drawCpuMs, t.cpuMs, 1e-6);
+    EXPECT_GE(t.ms, 0);
+
+    timer.Start();  // a new frame forgets the last one's split
+    SpendCpu(1);
+    unsplit = timer.Times();
+    EXPECT_EQ(unsplit.drawCpuMs, 0);
+    EXPECT_LT(unsplit.cpuMs, 3);
 }
 
 TEST(FrameLog, AFileThatCannotBeWrittenIsRefusedWithTheReason) {
@@ -55,7 +93,7 @@ TEST(FrameLog, ThePhaseIsTheRegistrysPhaseField) {
     const Case cases[] = {
         {nullptr, "-"},
         {R"("UIGamePanel Playing")", "UIGamePanel Playing"},
-        {R"("a\tb\nc")", "a b c"},  // the log stays one line of four columns
+        {R"("a\tb\nc")", "a b c"},  // the log stays one line, its columns apart
         {R"("")", "-"},
         {"3", "3"},
     };
@@ -88,21 +126,31 @@ TEST(FrameLog, TheHeadlessSessionLogsEveryFrameItRuns) {
         std::istringstream lines(ReadAll(file));
         std::string line;
         std::getline(lines, line);
-        EXPECT_EQ(line, "frame\tms\tcpuMs\tdrawn\tphase");
+        EXPECT_EQ(line, "frame\tms\tcpuMs\tdrawn\tphase\tstepCpuMs\tdrawCpuMs");
         for (int frame = 1; frame <= 3; ++frame) {
             ASSERT_TRUE(std::getline(lines, line));
             std::istringstream cols(line);
-            std::string number, ms, cpu, drawnCol, phase;
+            std::string number, ms, cpu, drawnCol, phase, step, draw;
             std::getline(cols, number, '\t');
             std::getline(cols, ms, '\t');
             std::getline(cols, cpu, '\t');
             std::getline(cols, drawnCol, '\t');
-            std::getline(cols, phase);
+            std::getline(cols, phase, '\t');
+            std::getline(cols, step, '\t');
+            std::getline(cols, draw);
             EXPECT_EQ(number, std::to_string(frame));
             EXPECT_GE(std::stod(ms), 0);
             EXPECT_GE(std::stod(cpu), 0);
             EXPECT_EQ(drawnCol, drawn ? "1" : "0");
             EXPECT_EQ(phase, frame <= 2 ? "first" : "later");
+            // The draw is the frame's drawing: a whole 540x960 frame drawn, next to nothing
+            // when the frame is not drawn.
+            if (drawn) {
+                EXPECT_GT(std::stod(draw), 0.01) << line;
+            } else {
+                EXPECT_LT(std::stod(draw), 0.05) << line;
+            }
+            EXPECT_NEAR(std::stod(step) + std::stod(draw), std::stod(cpu), 0.0015) << line;
         }
         EXPECT_FALSE(std::getline(lines, line));
     }
