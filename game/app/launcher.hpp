@@ -7,7 +7,7 @@ namespace qw::game {
 
 inline constexpr int kBootSceneIndex = 0;
 inline constexpr int kMainSceneIndex = 1;
-// The preload group of the UI's pictures, held from the boot until the main scene is built.
+// The preload group of the UI's pictures, decoded during the boot and held for the run.
 inline constexpr const char* kUiPictures = "ui pictures";
 
 class Launcher : public Component {

@@ -1,6 +1,5 @@
 #include "game/app/main_scene.hpp"
 
-#include "engine/assets/picture_preloader.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/world.hpp"
@@ -98,8 +97,9 @@ void BuildMainScene(World& world) {
     sdk::HouseAdLayer* houseAds = BuildAdLayer(world, *ads);
     // A house banner at the bottom edge takes its strip from the screens, never covering them.
     canvas->gameObject().AddComponent<BannerRoom>()->layer = Handle<sdk::HouseAdLayer>(houseAds);
-    // What the scene shows it holds now; pictures decoded for nothing are let go.
-    PicturePreloader::Of(world).Release(kUiPictures);
+    // The UI pictures decoded during the boot stay held for the run: those the scene does not
+    // show yet (the tutorial's rings, a wrong tap's mark) would otherwise be decoded again on
+    // the frame that first shows them.
 }
 
 }  // namespace qw::game

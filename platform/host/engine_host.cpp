@@ -112,6 +112,10 @@ void EngineHost::Render() {
 }
 
 void EngineHost::BuildDrawList() {
+    // A canvas made during the step (a scene loaded at its end) is laid out for the window
+    // before it is drawn, not at the next frame's start: else its first frame would show it
+    // at the canvas's default size.
+    Canvas::SetScreenSizeAll(world_, width_, height_);
     ui_.Build(world_, drawList_);
 }
 
@@ -130,7 +134,7 @@ void EngineHost::DrawBuiltList() {
 }
 
 void EngineHost::Render(Color clearColor) {
-    ui_.Build(world_, drawList_);
+    BuildDrawList();
     drawList_.clearColor = clearColor;
     if (!renderer_) return;
     UploadOneAhead();

@@ -159,5 +159,40 @@ TEST(EngineHost, AFrameFeedsInputThenLaysOutDeliversStepsAndDraws) {
     EXPECT_EQ(log.errors().size(), before);
 }
 
+TEST(EngineHost, ASceneLoadedAtTheEndOfAStepIsDrawnLaidOutForTheWindowInTheSameFrame) {
+    // Drawn at the canvas's default size instead, the square would sit far off the small
+    // window's centre.
+    for (const bool onlyIfChanged : {false, true}) {
+        HostFolders f;
+        EngineHost host(f.Options());
+        host.SetRenderer(SdlRenderer::CreateHeadless(200, 400));
+        ASSERT_TRUE(host.Start([&](EngineHost& h) {
+            h.world().RegisterScene(0, [](World& w) { Canvas::Create(w); });
+            h.world().RegisterScene(1, [](World& w) {
+                Canvas* canvas = Canvas::Create(w);
+                GameObject* obj = CreateUiObject(canvas->gameObject(), "square");
+                obj->GetComponent<RectTransform>()->SetSizeDelta({200, 200});  // centred
+                obj->AddComponent<Image>()->color = Color::Rgb(0xff0000);
+            });
+            return 0;
+        }));
+        host.SetScreenSize(200, 400);
+        host.RunFrame(0.02f);
+        host.world().LoadScene(1);  // built at the end of the next step
+        host.BeginFrame();
+        host.Step(0.02f);
+        if (onlyIfChanged) {
+            ASSERT_TRUE(host.DrawIfChanged());
+        } else {
+            host.Render();
+        }
+        const std::shared_ptr<Texture> frame = host.renderer()->ReadPixels();
+        ASSERT_TRUE(frame);
+        const std::size_t centre = (static_cast<std::size_t>(200) * 200 + 100) * 4;
+        EXPECT_EQ(frame->rgba[centre], 255) << (onlyIfChanged ? "DrawIfChanged" : "Render");
+        EXPECT_EQ(frame->rgba[centre + 1], 0) << (onlyIfChanged ? "DrawIfChanged" : "Render");
+    }
+}
+
 }  // namespace
 }  // namespace qw

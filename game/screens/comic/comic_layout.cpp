@@ -26,7 +26,7 @@ UIComicPanel* BuildComicScreen(GameObject& parent) {
     auto* group = root->AddComponent<CanvasGroup>();
     group->alpha = 0;
     auto* player = root->AddComponent<VideoPlayer>();
-    player->targetTexture = Texture::Create(kComicTextureWidth, kComicTextureHeight, "comic");
+    player->targetTexture = Texture::Create(1, 1, "comic");
 
     // Black behind the picture; it also keeps taps from the level while the comic is up.
     WindowFilling(*root, "backdrop")->AddComponent<Image>()->color = Color::Black();
