@@ -70,6 +70,7 @@ PicturePreloader::~PicturePreloader() {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
         jobs_.clear();
+        fileJobs_.clear();
     }
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();
@@ -105,9 +106,25 @@ void PicturePreloader::Preload(const std::string& group, const std::vector<std::
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         for (Job& job : jobs) jobs_.push_back(std::move(job));
-        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        StartWorker();
     }
     wake_.notify_one();
+}
+
+bool PicturePreloader::DecodeFile(const std::string& file, std::weak_ptr<const void> asker,
+                                  Decoded done) {
+    if (!kHasWorkerThreads || !done) return false;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        fileJobs_.push_back({file, std::move(asker), std::move(done)});
+        StartWorker();
+    }
+    wake_.notify_one();
+    return true;
+}
+
+void PicturePreloader::StartWorker() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
 }
 
 void PicturePreloader::PreloadTemplatePictures(const std::string& group,
@@ -159,7 +176,7 @@ std::size_t PicturePreloader::held(const std::string& group) const {
 
 std::size_t PicturePreloader::pending() const {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return jobs_.size() + inFlight_;
+    return jobs_.size() + fileJobs_.size() + inFlight_;
 }
 
 void PicturePreloader::Run() {
@@ -167,8 +184,9 @@ void PicturePreloader::Run() {
     LowerThisThreadsPriority();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || !fileJobs_.empty(); });
         if (stopping_) return;
+        if (DecodeNextFile(lock)) continue;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         ++inFlight_;
@@ -185,11 +203,36 @@ void PicturePreloader::Run() {
     }
 }
 
+bool PicturePreloader::DecodeNextFile(std::unique_lock<std::mutex>& lock) {
+    if (fileJobs_.empty()) return false;
+    FileJob job = std::move(fileJobs_.front());
+    fileJobs_.pop_front();
+    if (job.asker.expired()) return true;  // cancelled while it waited
+    ++inFlight_;
+    lock.unlock();
+    std::string error;
+    std::shared_ptr<Texture> texture = DecodeImageFile(job.file, &error);
+    // Handed to the main thread; the preloader may be gone by the time it runs.
+    const bool posted = mainThread_->Post([weak = std::weak_ptr<Delivery>(delivery_),
+                                           job = std::move(job), texture, error]() mutable {
+        const auto delivery = weak.lock();
+        if (!delivery) return;
+        delivery->owner->Delivered();
+        // The asker is held while its callback runs: it cannot go in the middle.
+        if (const auto asker = job.asker.lock()) job.done(std::move(texture), error);
+    });
+    lock.lock();
+    if (!posted) --inFlight_;
+    return true;
+}
+
+void PicturePreloader::Delivered() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    --inFlight_;
+}
+
 void PicturePreloader::Deliver(const Job& job, std::shared_ptr<Texture> texture) {
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        --inFlight_;
-    }
+    Delivered();
     const auto group = delivery_->groups.find(job.group);
     if (!texture || group == delivery_->groups.end() ||
         group->second.generation != job.generation || !delivery_->resources)

@@ -13,11 +13,16 @@
 // it as usual (and decodes it then, as it would without a preload; so does whoever loads a
 // picture whose decode has not arrived yet). A build without threads preloads nothing.
 //
+// Besides the groups, the worker decodes single picture files for whoever asks (a video clip's
+// next frames), ahead of the groups' pictures, since those are due sooner; each is handed back
+// to its asker's callback at the start of a frame, not cached and not held.
+//
 // The worker finishes the picture it is decoding and stops when the preloader goes; results
 // that arrive after that, or after their group was released, are dropped.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,6 +58,13 @@ class PicturePreloader final : public System {
     // Lets go of the group's pictures and drops its decodes still to come.
     void Release(const std::string& group);
 
+    // The picture in `file` decoded (nullptr and why when it cannot be), or the reason.
+    using Decoded = std::function<void(std::shared_ptr<Texture> picture, const std::string& error)>;
+    // Decodes one picture file on the worker and runs done with it on the main thread at the
+    // start of a frame. While `asker` has expired nothing is decoded or run: an asker that
+    // goes cancels its ask. False, with nothing asked, in a build without threads.
+    bool DecodeFile(const std::string& file, std::weak_ptr<const void> asker, Decoded done);
+
     // Pictures of the group delivered and held.
     std::size_t held(const std::string& group) const;
     // Decodes queued or running, deliveries not yet run included.
@@ -67,12 +79,22 @@ class PicturePreloader final : public System {
         std::string path;
         std::string file;
     };
+    struct FileJob {
+        std::string file;
+        std::weak_ptr<const void> asker;
+        Decoded done;
+    };
     // The main thread's side, reached by the deliveries through a weak pointer.
     struct Delivery;
 
     void Run();
+    // Worker, with the lock held: decodes the next file asked for, unlocking meanwhile; false
+    // when none is waiting.
+    bool DecodeNextFile(std::unique_lock<std::mutex>& lock);
     // Main thread: a decode done (texture nullptr when it failed).
     void Deliver(const Job& job, std::shared_ptr<Texture> texture);
+    void Delivered();    // main thread: a decode taken by the worker has come back
+    void StartWorker();  // with the lock held
     std::uint64_t Renew(const std::string& group);
 
     std::shared_ptr<MainThreadQueue> mainThread_;
@@ -80,6 +102,7 @@ class PicturePreloader final : public System {
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
+    std::deque<FileJob> fileJobs_;  // served before jobs_
     std::uint64_t nextGeneration_ = 0;
     std::size_t inFlight_ = 0;  // taken by the worker and not yet delivered or dropped
     bool stopping_ = false;

@@ -1,5 +1,7 @@
 #include "engine/video/render_texture.hpp"
 
+#include <utility>
+
 namespace qw {
 
 void ClearRenderTexture(Texture& texture, Color colour) {
@@ -12,6 +14,14 @@ void CopyFrame(const Texture& src, Texture& dst) {
     dst.height = src.height;
     dst.rgba = src.rgba;
     dst.Touch();
+}
+
+void SwapPixels(Texture& a, Texture& b) {
+    std::swap(a.width, b.width);
+    std::swap(a.height, b.height);
+    a.rgba.swap(b.rgba);
+    a.Touch();
+    b.Touch();
 }
 
 }  // namespace qw

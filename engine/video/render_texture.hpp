@@ -13,4 +13,8 @@ void ClearRenderTexture(Texture& texture, Color colour = Color::Clear());
 // never resampled on the CPU.
 void CopyFrame(const Texture& src, Texture& dst);
 
+// Swaps the pixels (and sizes) of a and b without copying them, bumping both versions; each
+// keeps its identity. A frame decoded for one showing moves into the texture that shows it so.
+void SwapPixels(Texture& a, Texture& b);
+
 }  // namespace qw

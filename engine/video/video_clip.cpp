@@ -9,10 +9,12 @@
 #include <sstream>
 
 #include "engine/assets/json_file.hpp"
+#include "engine/assets/picture_preloader.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/image_file.hpp"
 #include "engine/render/image_header.hpp"
+#include "engine/video/render_texture.hpp"
 
 namespace qw {
 
@@ -41,6 +43,14 @@ int PositiveInt(const json& v, int most) {
     return n >= 1 && n <= most ? static_cast<int>(n) : 0;
 }
 
+// A problem goes to the log, or to *problem when the caller takes it.
+void Report(std::string* problem, std::string message) {
+    if (problem)
+        *problem = std::move(message);
+    else
+        Log::Error(message);
+}
+
 // A number as the clip's messages write it: 300, 0.1.
 std::string Number(double v) {
     char text[32];
@@ -50,33 +60,76 @@ std::string Number(double v) {
 
 }  // namespace
 
-std::shared_ptr<VideoClip> VideoClip::Load(const Resources& resources, std::string_view path) {
+struct VideoClip::Decoded {
+    struct Picture {
+        int index = 0;
+        std::shared_ptr<Texture> image;  // nullptr when it cannot be decoded
+        std::string error;
+    };
+    struct Ask {
+        int index = 0;
+        // The worker's asker: dropping it cancels the ask.
+        std::shared_ptr<const int> token;
+    };
+
+    std::vector<Picture> frames;
+    std::vector<Ask> asks;
+    int aheadOf = -1;  // the index of the last DecodeAhead
+    const PicturePreloader* decoder = nullptr;
+
+    std::vector<Picture>::iterator FrameIt(int index) {
+        return std::find_if(frames.begin(), frames.end(),
+                            [&](const Picture& f) { return f.index == index; });
+    }
+    const Picture* FindFrame(int index) {
+        const auto it = FrameIt(index);
+        return it == frames.end() ? nullptr : &*it;
+    }
+    const Ask* FindAsk(int index) const {
+        const auto it =
+            std::find_if(asks.begin(), asks.end(), [&](const Ask& a) { return a.index == index; });
+        return it == asks.end() ? nullptr : &*it;
+    }
+    // A decode back from the worker, kept when its ask still stands.
+    void Arrive(int index, const int* ask, std::shared_ptr<Texture> image,
+                const std::string& error) {
+        const auto it = std::find_if(asks.begin(), asks.end(),
+                                     [&](const Ask& a) { return a.token.get() == ask; });
+        if (it == asks.end()) return;
+        asks.erase(it);
+        if (!FindFrame(index)) frames.push_back({index, std::move(image), error});
+    }
+};
+
+std::shared_ptr<VideoClip> VideoClip::Load(const Resources& resources, std::string_view path,
+                                           std::string* problem) {
     auto file = resources.Resolve(path, {".clip.json"});
     if (!file) return nullptr;
-    return LoadFile(*file, std::string(path));
+    return LoadFile(*file, std::string(path), problem);
 }
 
-std::shared_ptr<VideoClip> VideoClip::LoadFile(const std::string& file, std::string path) {
+std::shared_ptr<VideoClip> VideoClip::LoadFile(const std::string& file, std::string path,
+                                               std::string* problem) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     if (in) text << in.rdbuf();
     if (!in || in.bad()) {
-        Log::Error("video clip " + file + ": cannot be read");
+        Report(problem, "video clip " + file + ": cannot be read");
         return nullptr;
     }
-    return Parse(file, text.str(), std::move(path));
+    return Parse(file, text.str(), std::move(path), problem);
 }
 
 std::shared_ptr<VideoClip> VideoClip::Parse(const std::string& file, std::string_view text,
-                                            std::string path) {
+                                            std::string path, std::string* problem) {
     auto fail = [&](const std::string& what) {
-        Log::Error("video clip " + file + ": " + what);
+        Report(problem, "video clip " + file + ": " + what);
         return std::shared_ptr<VideoClip>();
     };
     std::string error;
     const std::optional<json> parsed = ParseJsonFile(file, text, error);
     if (!parsed) {
-        Log::Error("video clip " + error);
+        Report(problem, "video clip " + error);
         return nullptr;
     }
     const json& doc = *parsed;
@@ -142,6 +195,7 @@ std::shared_ptr<VideoClip> VideoClip::Parse(const std::string& file, std::string
         clip->sound_ = sound->get<std::string>();
     }
     clip->reported_.assign(clip->frames_.size(), false);
+    clip->decoded_ = std::make_shared<Decoded>();
     return clip;
 }
 
@@ -153,31 +207,79 @@ int VideoClip::FrameAt(double seconds) const {
     return static_cast<int>(it - slotEnds_.begin());
 }
 
-bool VideoClip::IsDecoded(int index) const {
-    return std::any_of(cache_.begin(), cache_.end(),
-                       [&](const Cached& c) { return c.index == index; });
+void VideoClip::DecodeAhead(int index, PicturePreloader& decoder) const {
+    Decoded& d = *decoded_;
+    if (index == d.aheadOf && &decoder == d.decoder) return;
+    // Another decoder's asks may never come back: they are forgotten (and so cancelled).
+    if (&decoder != d.decoder) d.asks.clear();
+    d.aheadOf = index;
+    d.decoder = &decoder;
+
+    const int count = static_cast<int>(frames_.size());
+    std::vector<int> wanted{0};
+    for (int k = 1; k <= kFramesAhead && k < count; ++k) {
+        const int next = (index + k) % count;
+        if (next != 0) wanted.push_back(next);
+    }
+    auto isWanted = [&](int i) {
+        return std::find(wanted.begin(), wanted.end(), i) != wanted.end();
+    };
+    std::erase_if(d.frames, [&](const Decoded::Picture& f) {
+        return f.index != index && !isWanted(f.index);
+    });
+    std::erase_if(d.asks, [&](const Decoded::Ask& a) { return !isWanted(a.index); });
+
+    for (const int i : wanted) {
+        if (d.FindFrame(i) || d.FindAsk(i)) continue;
+        auto token = std::make_shared<const int>(i);
+        const bool asked =
+            decoder.DecodeFile(frames_[static_cast<std::size_t>(i)].file, token,
+                               [weak = std::weak_ptr<Decoded>(decoded_), i, ask = token.get()](
+                                   std::shared_ptr<Texture> image, const std::string& error) {
+                                   if (const auto decoded = weak.lock())
+                                       decoded->Arrive(i, ask, std::move(image), error);
+                               });
+        if (!asked) return;  // no worker: every frame is decoded when shown
+        d.asks.push_back({i, std::move(token)});
+    }
 }
 
-std::shared_ptr<const Texture> VideoClip::Image(int index) const {
-    if (index < 0 || index >= static_cast<int>(frames_.size())) return nullptr;
-    ++useClock_;
-    for (auto& c : cache_) {
-        if (c.index == index) {
-            c.lastUse = useClock_;
-            return c.image;
-        }
-    }
-    const Frame& frame = frames_[static_cast<std::size_t>(index)];
-    const auto slot = static_cast<std::size_t>(index);
+bool VideoClip::ShowFrame(int index, Texture& target) const {
+    if (index < 0 || index >= static_cast<int>(frames_.size())) return false;
+    Decoded& d = *decoded_;
+    // The first frame stays decoded: every start, restart and loop shows it first.
+    const bool keep = index == 0;
+    std::shared_ptr<Texture> image;
     std::string error;
-    std::shared_ptr<Texture> image = DecodeImageFile(frame.file, &error);
-    ++decodes_;
+    if (const auto it = d.FrameIt(index); it != d.frames.end()) {
+        image = it->image;
+        error = it->error;
+        // One that failed stays too, so it is not tried again on every frame it is due.
+        if (!keep && image) d.frames.erase(it);
+    } else {
+        // Not back from the worker: the right frame is shown all the same, decoded now.
+        std::erase_if(d.asks, [&](const Decoded::Ask& a) { return a.index == index; });
+        image = DecodeImageFile(frames_[static_cast<std::size_t>(index)].file, &error);
+        ++inPlaceDecodes_;
+        if (keep || !image) d.frames.push_back({index, image, error});
+    }
+    if (!Check(index, image.get(), error)) return false;
+    if (keep)
+        CopyFrame(*image, target);
+    else
+        SwapPixels(*image, target);
+    return true;
+}
+
+bool VideoClip::Check(int index, const Texture* image, const std::string& error) const {
+    const auto slot = static_cast<std::size_t>(index);
+    const Frame& frame = frames_[slot];
     if (!image) {
         if (!reported_[slot])
             Log::Error("video clip " + file_ + ": frames[" + std::to_string(index) + "].image " +
                        frame.file + " cannot be decoded: " + error);
         reported_[slot] = true;
-        return nullptr;
+        return false;
     }
     if ((image->width != width_ || image->height != height_) && !reported_[slot]) {
         reported_[slot] = true;
@@ -186,14 +288,23 @@ std::shared_ptr<const Texture> VideoClip::Image(int index) const {
                    std::to_string(image->height) + " pixels, not " + std::to_string(width_) + "x" +
                    std::to_string(height_) + " (it is scaled)");
     }
-    if (cache_.size() >= kCachedFrames) {
-        auto oldest = std::min_element(
-            cache_.begin(), cache_.end(),
-            [](const Cached& a, const Cached& b) { return a.lastUse < b.lastUse; });
-        cache_.erase(oldest);
-    }
-    cache_.push_back({index, image, useClock_});
-    return image;
+    return true;
+}
+
+bool VideoClip::IsDecoded(int index) const {
+    return decoded_->FindFrame(index) != nullptr;
+}
+
+bool VideoClip::IsDecoding(int index) const {
+    return decoded_->FindAsk(index) != nullptr;
+}
+
+std::size_t VideoClip::decodedCount() const {
+    return decoded_->frames.size();
+}
+
+std::size_t VideoClip::decodingCount() const {
+    return decoded_->asks.size();
 }
 
 }  // namespace qw

@@ -1,7 +1,13 @@
 #pragma once
 // VideoClip: a frame sequence with a frame rate and an optional sound, read from
-// "<path>.clip.json" (see docs/formats.md). Frame images are decoded when first asked for,
-// and only the few most recently used frames are kept decoded.
+// "<path>.clip.json" (see docs/formats.md).
+//
+// Frames are decoded ahead on the picture preloader's worker (DecodeAhead): the first frame,
+// which every start and restart shows, and the few after the one shown. Only those are kept
+// decoded; a frame shown hands its pixels to the target without a copy (the first is copied,
+// it is kept). A frame asked to be shown before its decode has come back is decoded there and
+// then, on the calling thread, so the right frame is always the one shown; without threads
+// every frame is decoded so.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +18,7 @@
 
 namespace qw {
 
+class PicturePreloader;
 class Resources;
 
 class VideoClip {
@@ -22,8 +29,9 @@ class VideoClip {
         int hold = 1;       // how many frame slots it is shown for
     };
 
-    // Decoded frames kept at most.
-    static constexpr std::size_t kCachedFrames = 3;
+    // Frames decoded ahead of the one shown, besides the first; at most this many and the
+    // first are kept decoded, and as many asked of the worker.
+    static constexpr int kFramesAhead = 3;
     // The longest clip played; a clip file that would run longer is refused.
     static constexpr double kMaxSeconds = 300;
     // The frame rates a clip may have.
@@ -31,13 +39,16 @@ class VideoClip {
     static constexpr double kMaxFps = 1000;
 
     // The clip at a resource path: nullptr without a line when no clip file exists (a level
-    // without a comic), nullptr with an error naming the file and field when it is bad.
-    static std::shared_ptr<VideoClip> Load(const Resources& resources, std::string_view path);
+    // without a comic), nullptr with an error naming the file and field when it is bad (put
+    // in *problem instead of the log when problem is given).
+    static std::shared_ptr<VideoClip> Load(const Resources& resources, std::string_view path,
+                                           std::string* problem = nullptr);
     // The same from a clip file's name (path is only used in messages).
-    static std::shared_ptr<VideoClip> LoadFile(const std::string& file, std::string path = {});
+    static std::shared_ptr<VideoClip> LoadFile(const std::string& file, std::string path = {},
+                                               std::string* problem = nullptr);
     // The same from the clip file's text; frame images are looked for beside `file`.
     static std::shared_ptr<VideoClip> Parse(const std::string& file, std::string_view text,
-                                            std::string path = {});
+                                            std::string path = {}, std::string* problem = nullptr);
 
     const std::string& path() const { return path_; }
     const std::string& file() const { return file_; }
@@ -52,20 +63,36 @@ class VideoClip {
     // The frame shown at time seconds, clamped to the clip.
     int FrameAt(double seconds) const;
 
-    // Frame i's pixels, decoded now if they are not kept; nullptr (reported once) when the
-    // image cannot be decoded.
-    std::shared_ptr<const Texture> Image(int index) const;
+    // Main thread. Has the frames to come after frame `index` decoded on decoder's worker,
+    // handed back at the start of a frame: the kFramesAhead after it (going on from the first
+    // past the last, where a loop or a restart goes) and the first. Decoded frames that are
+    // none of these, nor `index`, are let go, and asks for them cancelled. Cheap when index
+    // and decoder are those of the last call.
+    void DecodeAhead(int index, PicturePreloader& decoder) const;
+    // Main thread. Puts frame `index` into target at the frame's own size and bumps target's
+    // version; whoever draws target scales it. The frame's pixels decoded ahead move into
+    // target (the first frame's are copied, it stays decoded); a frame not decoded yet is
+    // decoded now. False, with target unchanged, when the image cannot be decoded (reported
+    // once; a frame that failed is not tried again while it is kept).
+    bool ShowFrame(int index, Texture& target) const;
+
+    // Decoded and kept, whether it decoded or not.
     bool IsDecoded(int index) const;
-    int decodeCount() const { return decodes_; }  // images decoded so far
+    // Asked of the worker and not back yet.
+    bool IsDecoding(int index) const;
+    std::size_t decodedCount() const;   // frames kept decoded
+    std::size_t decodingCount() const;  // asks not back yet
+    // Images decoded by ShowFrame itself, on the main thread: frames that had not come back.
+    int inPlaceDecodes() const { return inPlaceDecodes_; }
 
   private:
     VideoClip() = default;
 
-    struct Cached {
-        int index;
-        std::shared_ptr<const Texture> image;
-        std::uint64_t lastUse;
-    };
+    // The decoded frames and the asks under way; deliveries reach it through a weak pointer.
+    struct Decoded;
+
+    // Reports once per frame what is wrong with its decoded image; false when there is none.
+    bool Check(int index, const Texture* image, const std::string& error) const;
 
     std::string path_, file_;
     float fps_ = 0;
@@ -75,10 +102,9 @@ class VideoClip {
     int slots_ = 0;
     std::string sound_;
 
-    mutable std::vector<Cached> cache_;
+    std::shared_ptr<Decoded> decoded_;
     mutable std::vector<bool> reported_;  // decode problem already logged, per frame
-    mutable std::uint64_t useClock_ = 0;
-    mutable int decodes_ = 0;
+    mutable int inPlaceDecodes_ = 0;
 };
 
 }  // namespace qw

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/picture_preloader.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/video/render_texture.hpp"
 
 namespace qw {
 
@@ -93,12 +93,13 @@ void VideoPlayer::ShowCurrentFrame() {
     if (index == drawnFrame_ && targetTexture->uid == drawnUid_ &&
         targetTexture->version == drawnVersion_)
         return;
-    auto image = clip_->Image(index);
-    if (!image) return;  // reported by the clip; the target keeps what it showed
-    CopyFrame(*image, *targetTexture);
-    drawnFrame_ = index;
-    drawnUid_ = targetTexture->uid;
-    drawnVersion_ = targetTexture->version;
+    if (clip_->ShowFrame(index, *targetTexture)) {
+        drawnFrame_ = index;
+        drawnUid_ = targetTexture->uid;
+        drawnVersion_ = targetTexture->version;
+    }  // else reported by the clip; the target keeps what it showed
+    // Asked after the frame due is shown, so the worker is never decoding that one meanwhile.
+    clip_->DecodeAhead(index, PicturePreloader::Of(world()));
 }
 
 void VideoPlayer::StartSound() {

@@ -1,9 +1,10 @@
 #pragma once
 // VideoPlayer: plays a VideoClip into a target texture, advancing by game time every frame.
 //
-// Each frame the player shows is copied at its own size into targetTexture, whose version is
+// Each frame the player shows goes at its own size into targetTexture, whose version is
 // bumped so the renderer uploads it again (once per frame shown); whatever draws the target
-// scales it to its rectangle. When playback passes the last
+// scales it to its rectangle. The frames to come are decoded ahead on the world's picture
+// preloader's worker (VideoClip::DecodeAhead). When playback passes the last
 // frame, loopPointReached is raised once; a looping player then starts over (and raises it
 // again at the next pass), any other player stops there. The clip's sound plays on the
 // Audio service's effects channel in step with the pictures, when the world has that

@@ -192,6 +192,7 @@ void GameMgr::OnCompleteLevel() {
     player.CompleteLevel(live->chapterId, live->levelId);
     const auto next = player.NextLevelIds(live->chapterId, live->levelId);
     player.SetPlayChapterLevel(next[0], next[1]);
+    UIComicPanel::PreloadComic(world(), next[0], next[1]);
     Screen<UICompleteLevelPanel>("level-complete screen (UICompleteLevelPanel)").Show();
     LogCompleteLevel();
 }

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "engine/assets/resources.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/video/clip_preloader.hpp"
 #include "engine/video/render_texture.hpp"
 #include "engine/video/video_clip.hpp"
 #include "engine/video/video_player.hpp"
@@ -24,12 +24,18 @@ void UIComicPanel::OnCreate() {
     if (buttonSkip) buttonSkip->onClick.Add(this, &UIComicPanel::ButtonSkipOnClick);
 }
 
+void UIComicPanel::PreloadComic(World& world, int chId, int lvId) {
+    ClipPreloader::Of(world).Preload(ComicPath(chId, lvId));
+}
+
 void UIComicPanel::ReadyComic(int chId, int lvId) {
+    ClipPreloader& preloaded = ClipPreloader::Of(gameObject().world());
     ChapterInfo* chapter = GameData::Ins->Book->GetChapterById(chId);
-    if (!chapter->HasComic(lvId)) return;
-    std::shared_ptr<VideoClip> clip;
-    if (const Resources* resources = gameObject().world().service<Resources>())
-        clip = VideoClip::Load(*resources, ComicPath(chId, lvId));
+    if (!chapter->HasComic(lvId)) {
+        preloaded.Release();
+        return;
+    }
+    std::shared_ptr<VideoClip> clip = preloaded.Take(ComicPath(chId, lvId));
     if (!clip) {
         vPlayer->SetClip(nullptr);
         return;

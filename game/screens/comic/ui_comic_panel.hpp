@@ -1,6 +1,8 @@
 #pragma once
-// The comic video that some levels have before them. ReadyComic prepares a level's comic in
-// advance: the screen comes up at opacity 0 and the clip plays unseen. ShowComic restarts it
+// The comic video that some levels have before them. PreloadComic reads a level's clip and
+// decodes its first frames well before (while the boot card is up, behind a won level), so
+// that ReadyComic has it at hand. ReadyComic prepares a level's comic in advance: the screen
+// comes up at opacity 0 and the clip plays unseen. ShowComic restarts it
 // visibly from its first frame on a cleared picture; the comic ends 0.5 s after the clip's
 // end or when the player skips it, and the end callback runs once. Without a prepared comic
 // ShowComic runs its callback at once.
@@ -21,6 +23,7 @@ class CanvasGroup;
 class RawImage;
 struct Texture;
 class VideoPlayer;
+class World;
 }  // namespace qw
 
 namespace qw::game {
@@ -39,6 +42,10 @@ class UIComicPanel : public BasePanel {
     // The resource path of a level's comic: "book/chapter{0}/comic/{1}".
     static std::string ComicPath(int chId, int lvId);
 
+    // Reads the clip of that level's comic, if there is one, and has its first frames decoded
+    // on a worker, for the ReadyComic that will start it. Nothing is shown or reported; whether
+    // the level lists a comic is left to ReadyComic (the book may not be loaded yet).
+    static void PreloadComic(World& world, int chId, int lvId);
     // Prepares the comic of that level, if it has one, without showing it.
     void ReadyComic(int chId, int lvId);
     // Plays the prepared comic visibly; onEnd runs when it ends or is skipped, or at once

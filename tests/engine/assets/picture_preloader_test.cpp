@@ -123,22 +123,76 @@ TEST_F(PicturePreloaderTest, ACachedPictureIsNotDecodedAgainAndANewAskReplacesTh
     EXPECT_EQ(resources.CachedTexture("ui/a"), a);
 }
 
+TEST_F(PicturePreloaderTest, AFileAskedForGoesBeforeTheGroupsAndComesBackToItsAskerOnly) {
+    preloader().Preload("g", {"ui/a", "ui/b", "ui/c"});
+    struct Back {
+        std::shared_ptr<Texture> picture;
+        std::string error;
+        int calls = 0;
+        bool cBefore = false;  // the group's last picture had arrived before it
+    } good, broken, cancelled;
+    auto into = [&](Back& back) {
+        return [&](std::shared_ptr<Texture> picture, const std::string& error) {
+            back.picture = std::move(picture);
+            back.error = error;
+            back.cBefore = resources.CachedTexture("ui/c") != nullptr;
+            ++back.calls;
+        };
+    };
+    test::WriteText(dir.File("ui/broken.png"), "not a png at all");
+    auto asker = std::make_shared<int>(0);
+    auto gone = std::make_shared<int>(0);
+    ASSERT_TRUE(preloader().DecodeFile(dir.File("book/level/a.png"), asker, into(good)));
+    ASSERT_TRUE(preloader().DecodeFile(dir.File("ui/broken.png"), asker, into(broken)));
+    ASSERT_TRUE(preloader().DecodeFile(dir.File("ui/a.png"), gone, into(cancelled)));
+    gone.reset();
+    EXPECT_EQ(good.calls, 0) << "only at a frame's start";
+    RunUntilDelivered();
+
+    EXPECT_EQ(good.calls, 1);
+    ASSERT_NE(good.picture, nullptr);
+    EXPECT_EQ(good.picture->width, 4);
+    EXPECT_FALSE(good.cBefore) << "asked after the group, decoded before most of it";
+    EXPECT_EQ(resources.CachedTexture("book/level/a"), nullptr) << "neither cached nor held";
+    EXPECT_EQ(broken.calls, 1);
+    EXPECT_EQ(broken.picture, nullptr);
+    EXPECT_FALSE(broken.error.empty());
+    EXPECT_EQ(cancelled.calls, 0) << "its asker went";
+
+    // An asker that goes after the decode, before its frame, is not called either.
+    ASSERT_TRUE(preloader().DecodeFile(dir.File("ui/b.png"), asker, into(cancelled)));
+    while (preloader().pending() > 0 && world.mainThread()->pending() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    asker.reset();
+    RunUntilDelivered();
+    EXPECT_EQ(cancelled.calls, 0);
+}
+
 TEST_F(PicturePreloaderTest, DecodesThatOutliveTheirGroupOrTheirWorldReachNothing) {
     preloader().Preload("g", {"ui/a", "ui/b", "ui/c"});
     preloader().Release("g");
     RunUntilDelivered();
     EXPECT_EQ(resources.CachedTexture("ui/a"), nullptr);
 
+    const auto asker = std::make_shared<int>(0);
     for (int round = 0; round < 20; ++round) {
         auto other = std::make_unique<World>();
         other->SetService<Resources>(&resources);
         PicturePreloader::Of(*other).Preload("g", {"ui/a", "ui/b", "ui/c", "book/level/a"});
+        int called = 0;
+        PicturePreloader::Of(*other).DecodeFile(
+            dir.File("ui/a.png"), asker,
+            [&](std::shared_ptr<Texture>, const std::string&) { ++called; });
         if (round % 2 == 1) {
             std::this_thread::sleep_for(std::chrono::microseconds(200 * round));
             other->Step(1.f / 60);
         }
         other.reset();  // mid-decode, or with deliveries waiting in the closed queue
         EXPECT_EQ(resources.CachedTexture("ui/c"), nullptr);
+        EXPECT_LE(called, 1);
+        const int afterWorld = called;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(called, afterWorld) << "nothing runs once the world is gone";
     }
 }
 

@@ -2,10 +2,14 @@
 // colour each (red, green, blue) held 1, 2 and 1 slots at 10 fps, so the clip lasts 0.4 s.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/assets/resources.hpp"
 #include "engine/audio/recording_audio.hpp"
@@ -182,52 +186,216 @@ TEST_F(VideoTest, RewindOntoAClearedTargetDrawsTheFrameAgain) {
     EXPECT_EQ(PixelOf(*target), kRed);
 }
 
-TEST_F(VideoTest, FramesAreDecodedOnlyWhenReachedAndFewAreKept) {
-    EXPECT_EQ(clip->decodeCount(), 0);
-    // Changing a frame's file before it is reached changes what is shown.
-    test::WritePng(dir.File("comic/1/c.png"), 4, 4, kWhite);
-    player->Play();
-    EXPECT_EQ(clip->decodeCount(), 1);
-    EXPECT_TRUE(clip->IsDecoded(0));
-    EXPECT_FALSE(clip->IsDecoded(1));
-    EXPECT_FALSE(clip->IsDecoded(2));
-    Run(0.3);
-    EXPECT_EQ(PixelOf(*target), kWhite);
-    EXPECT_EQ(clip->decodeCount(), 3);
+// Six frames of six colours, one slot each at 10 fps ("six.clip.json"), for the frames
+// decoded ahead on the world's picture preloader.
+constexpr std::uint32_t kSix[] = {kRed, kGreen, kBlue, kWhite, 0x808080ff, 0x000000ff};
 
-    // A longer clip keeps only the most recent few decoded.
-    std::string frames;
-    for (int i = 0; i < 6; ++i) {
-        test::WritePng(dir.File("long/" + std::to_string(i) + ".png"), 4, 4, kRed);
-        frames +=
-            std::string(i ? "," : "") + R"({"image": "long/)" + std::to_string(i) + R"(.png"})";
+class DecodeAheadTest : public VideoTest {
+  protected:
+    void SetUp() override {
+        VideoTest::SetUp();
+        std::string frames;
+        for (int i = 0; i < 6; ++i) {
+            test::WritePng(dir.File("six/" + std::to_string(i) + ".png"), 4, 4, kSix[i]);
+            frames +=
+                std::string(i ? "," : "") + R"({"image": "six/)" + std::to_string(i) + R"(.png"})";
+        }
+        test::WriteText(dir.File("six.clip.json"),
+                        R"({"fps": 10, "width": 4, "height": 4, "frames": [)" + frames + "]}");
+        six = VideoClip::Load(resources, "six");
+        ASSERT_NE(six, nullptr);
+        player->SetClip(six);
     }
-    test::WriteText(dir.File("long.clip.json"),
-                    R"({"fps": 10, "width": 4, "height": 4, "frames": [)" + frames + "]}");
-    auto longClip = VideoClip::Load(resources, "long");
-    ASSERT_NE(longClip, nullptr);
-    player->SetClip(longClip);
+
+    // Runs frames that take no time until the decodes asked for have come back.
+    void AwaitDecodes() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (six->decodingCount() > 0 && std::chrono::steady_clock::now() < until) {
+            world.Step(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(six->decodingCount(), 0u);
+    }
+
+    std::vector<int> Decoded() const {
+        std::vector<int> out;
+        for (int i = 0; i < 6; ++i)
+            if (six->IsDecoded(i)) out.push_back(i);
+        return out;
+    }
+
+    std::shared_ptr<VideoClip> six;
+};
+
+TEST_F(DecodeAheadTest, TheFramesAfterTheOneShownComeFromTheWorkerAndShowInTurn) {
     player->Play();
-    Run(0.6);
-    int kept = 0;
-    for (int i = 0; i < 6; ++i) kept += longClip->IsDecoded(i) ? 1 : 0;
-    EXPECT_EQ(longClip->decodeCount(), 6);
-    EXPECT_EQ(kept, static_cast<int>(VideoClip::kCachedFrames));
-    EXPECT_TRUE(longClip->IsDecoded(5));
+    EXPECT_EQ(six->inPlaceDecodes(), 1) << "the first frame, due at once";
+    EXPECT_EQ(PixelOf(*target), kRed);
+    EXPECT_TRUE(six->IsDecoded(0)) << "the first frame stays decoded once shown";
+    for (int i = 1; i <= VideoClip::kFramesAhead; ++i) EXPECT_TRUE(six->IsDecoding(i)) << i;
+    AwaitDecodes();
+    EXPECT_EQ(Decoded(), (std::vector<int>{0, 1, 2, 3}));
+
+    // Past the last frame, the ones ahead are those a loop or a restart shows next.
+    const std::vector<int> keptAt[] = {{},        {0, 2, 3, 4}, {0, 3, 4, 5},
+                                       {0, 4, 5}, {0, 1, 5},    {0, 1, 2}};
+    for (int frame = 1; frame < 6; ++frame) {
+        Run(0.1);
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ASSERT_EQ(player->frame(), frame);
+        EXPECT_EQ(PixelOf(*target), kSix[frame]);
+        AwaitDecodes();
+        EXPECT_EQ(Decoded(), keptAt[frame]);
+    }
+    EXPECT_EQ(six->inPlaceDecodes(), 1) << "every later frame was decoded ahead";
 }
 
-TEST_F(VideoTest, FrameThatCannotBeDecodedIsReportedAndTheLastFrameStays) {
-    LogCapture log;
-    test::WriteText(dir.File("comic/1/b.png"), "not a png");
+TEST_F(DecodeAheadTest, AFrameDueBeforeItsDecodeIsBackIsDecodedThenAndTheLateOneDropped) {
     player->Play();
-    Run(0.25);
-    EXPECT_EQ(PixelOf(*target), kRed);
-    ASSERT_EQ(log.errors().size(), 1u);
-    EXPECT_TRUE(log.HasError("comic/1.clip.json")) << log.errors()[0];
-    EXPECT_TRUE(log.HasError("frames[1].image")) << log.errors()[0];
-    EXPECT_TRUE(log.HasError("comic/1/b.png")) << log.errors()[0];
-    Run(0.1);
-    EXPECT_EQ(PixelOf(*target), kBlue);
+    ASSERT_TRUE(six->IsDecoding(1));
+    // No frame has started since: nothing can have come back.
+    player->SetTime(0.1);
+    EXPECT_EQ(PixelOf(*target), kGreen);
+    EXPECT_EQ(six->inPlaceDecodes(), 2);
+    EXPECT_FALSE(six->IsDecoding(1)) << "its ask is cancelled";
+    player->SetTime(0.45);  // never asked for
+    EXPECT_EQ(PixelOf(*target), kSix[4]);
+    EXPECT_EQ(six->inPlaceDecodes(), 3);
+    AwaitDecodes();
+    EXPECT_EQ(Decoded(), (std::vector<int>{0, 1, 5})) << "those asked for 2 and 3 were dropped";
+    EXPECT_EQ(PixelOf(*target), kSix[4]);
+}
+
+TEST_F(DecodeAheadTest, RewindsRestartsAndLoopsShowTheFirstFramesWithoutDecodingThem) {
+    struct Case {
+        const char* name;
+        bool looping;
+        double runFor;  // after reaching the last frame; 0: rewound there
+        int frame;
+        std::uint32_t colour;
+    } cases[] = {
+        {"rewound", false, 0, 0, kRed},
+        {"played again after its end", false, 0.2, 0, kRed},
+        {"looped onto its second frame", true, 0.25, 1, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->SetClip(six);
+        player->isLooping = c.looping;
+        player->Play();
+        AwaitDecodes();
+        for (int i = 0; i < 5; ++i) {
+            Run(0.1);
+            AwaitDecodes();
+        }
+        ASSERT_EQ(player->frame(), 5);
+        const int before = six->inPlaceDecodes();
+        if (c.runFor == 0) player->SetTime(0);
+        Run(c.runFor);
+        if (!c.looping && c.runFor > 0) {
+            ASSERT_FALSE(player->isPlaying());
+            player->Play();
+        }
+        EXPECT_EQ(player->frame(), c.frame);
+        EXPECT_EQ(PixelOf(*target), c.colour);
+        EXPECT_EQ(six->inPlaceDecodes(), before);
+    }
+}
+
+TEST_F(DecodeAheadTest, AtMostTheFirstAndTheFramesAheadAreKeptOrAskedFor) {
+    // Seeks all over the clip, first with the decodes coming back as they may, then with
+    // every one back before the next seek.
+    const double seeks[] = {0.35, 0.05, 0.55, 0.25, 0.45, 0.15, 0.0, 0.5};
+    player->Play();
+    for (int round = 0; round < 2; ++round) {
+        for (const double t : seeks) {
+            player->SetTime(t);
+            EXPECT_EQ(PixelOf(*target), kSix[six->FrameAt(t)]) << t;
+            world.Step(0);
+            if (round == 1) AwaitDecodes();
+            EXPECT_LE(six->decodedCount(), 1u + VideoClip::kFramesAhead) << t;
+            EXPECT_LE(six->decodingCount(), 1u + VideoClip::kFramesAhead) << t;
+        }
+    }
+}
+
+TEST_F(DecodeAheadTest, ClipsAndWorldsThatGoWithDecodesUnderWayAreNeverReached) {
+    // Larger frames, so that decodes are under way when things go.
+    std::string frames;
+    for (int i = 0; i < 8; ++i) {
+        test::WritePng(dir.File("big/" + std::to_string(i) + ".png"), 512, 512, kSix[i % 6]);
+        frames +=
+            std::string(i ? "," : "") + R"({"image": "big/)" + std::to_string(i) + R"(.png"})";
+    }
+    test::WriteText(dir.File("big.clip.json"),
+                    R"({"fps": 10, "width": 512, "height": 512, "frames": [)" + frames + "]}");
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto other = std::make_unique<World>();
+        auto* p = other->CreateObject("video")->AddComponent<VideoPlayer>();
+        p->targetTexture = Texture::Create(4, 4);
+        std::shared_ptr<VideoClip> big = VideoClip::Load(resources, "big");
+        ASSERT_NE(big, nullptr);
+        p->SetClip(big);
+        p->Play();
+        std::this_thread::sleep_for(std::chrono::microseconds(300 * round));
+        if (round % 3 == 0) {
+            // The clip goes while its decodes wait or run; the frames go on without it.
+            p->SetClip(nullptr);
+            big.reset();
+            for (int i = 0; i < 5; ++i) other->Step(0.1f);
+        } else if (round % 3 == 1) {
+            // The world and its worker go first; the clip still shows every frame, in place.
+            other.reset();
+            Texture shown;
+            for (int i = 1; i < 8; ++i) {
+                ASSERT_TRUE(big->ShowFrame(i, shown));
+                ASSERT_EQ(shown.width, 512);
+                EXPECT_EQ(PixelOf(shown, 7, 7), kSix[i % 6]);
+            }
+        } else {
+            // The player's object goes, and then the clip it held.
+            other->Destroy(&p->gameObject());
+            other->Step(0.1f);
+            big.reset();
+            other->Step(0.1f);
+        }
+    }
+}
+
+TEST_F(DecodeAheadTest, AFrameThatCannotBeDecodedIsReportedOnceAndTheLastFrameStays) {
+    struct Case {
+        const char* name;
+        bool ahead;  // decoded on the worker before it is due, or when due
+    } cases[] = {{"decoded ahead", true}, {"decoded when due", false}};
+    test::WriteText(dir.File("six/1.png"), "not a png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        six = VideoClip::Load(resources, "six");
+        player->SetClip(six);
+        LogCapture log;
+        player->Play();
+        if (c.ahead) {
+            AwaitDecodes();
+            ASSERT_TRUE(six->IsDecoded(1));
+            EXPECT_TRUE(log.errors().empty()) << "reported when due, not when decoded";
+            Run(0.1);
+        } else {
+            player->SetTime(0.1);
+        }
+        ASSERT_EQ(player->frame(), 1);
+        EXPECT_EQ(PixelOf(*target), kRed);
+        Run(0.05);  // still due: neither decoded nor reported again
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_TRUE(log.HasError("six.clip.json")) << log.errors()[0];
+        EXPECT_TRUE(log.HasError("frames[1].image")) << log.errors()[0];
+        EXPECT_TRUE(log.HasError("six/1.png")) << log.errors()[0];
+        EXPECT_EQ(six->inPlaceDecodes(), c.ahead ? 1 : 2);
+        Run(0.05);
+        EXPECT_EQ(player->frame(), 2);
+        EXPECT_EQ(PixelOf(*target), kBlue);
+        EXPECT_EQ(log.errors().size(), 1u);
+    }
 }
 
 // A clip of `count` frames of picture 1/a.png, each held `hold` slots, at 10 frames a second.
@@ -291,8 +459,13 @@ TEST_F(VideoTest, BadClipFilesAreRefusedNamingFileAndField) {
         SCOPED_TRACE(c.name);
         test::WriteText(dir.File("comic/bad.clip.json"), c.json);
         LogCapture log;
+        std::string problem;
+        EXPECT_EQ(VideoClip::Load(resources, "comic/bad", &problem), nullptr);
+        EXPECT_TRUE(log.errors().empty()) << "the caller took the problem";
+        EXPECT_NE(problem.find(c.fragment), std::string::npos) << problem;
         EXPECT_EQ(VideoClip::Load(resources, "comic/bad"), nullptr);
         ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_EQ(log.errors()[0].find(problem), 0u) << log.errors()[0];
         EXPECT_TRUE(log.HasError("comic/bad.clip.json")) << log.errors()[0];
         EXPECT_TRUE(log.HasError(c.fragment)) << log.errors()[0];
     }

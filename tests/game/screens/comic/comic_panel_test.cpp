@@ -4,15 +4,20 @@
 // frames at 4 a second.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "engine/assets/picture_preloader.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/raw_image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/video/clip_preloader.hpp"
+#include "engine/video/video_clip.hpp"
 #include "engine/video/video_player.hpp"
 #include "game/screens/comic/comic_layout.hpp"
 #include "game/screens/comic/ui_comic_panel.hpp"
@@ -147,6 +152,31 @@ TEST_F(ComicTest, AShowWhileAnUnseenEndIsClosingPlaysTheWholeComic) {
     EXPECT_EQ(ends, 0);
     const float sinceShow = 0.5f + scene.RunUntil([&] { return ends > 0; });
     EXPECT_NEAR(sinceShow, 0.5f + UIComicPanel::kCloseDelay, kFrame) << "its own clip and close";
+}
+
+TEST_F(ComicTest, APreloadedComicStartsAndRestartsOnFramesDecodedAhead) {
+    UIComicPanel::PreloadComic(scene.world, 1, 2);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (PicturePreloader::Of(scene.world).pending() > 0 &&
+           std::chrono::steady_clock::now() < until) {
+        scene.world.Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    comic->ReadyComic(1, 2);
+    ASSERT_TRUE(Prepared());
+    const VideoClip& clip = *comic->vPlayer->clip();
+    EXPECT_TRUE(clip.IsDecoded(1)) << "the frames after the first came with it";
+    EXPECT_EQ(comic->vPlayer->targetTexture->Pixel(0, 0)[3], 255) << "the first frame shows";
+    scene.Run(0.375f);
+    ShowCounted();
+    EXPECT_EQ(comic->vPlayer->targetTexture->Pixel(0, 0)[3], 255);
+    EXPECT_EQ(clip.inPlaceDecodes(), 0) << "neither the start nor the restart decoded a frame";
+
+    // A level that lists no comic lets a comic preloaded for it go.
+    UIComicPanel::PreloadComic(scene.world, 1, 4);
+    ASSERT_EQ(ClipPreloader::Of(scene.world).heldPath(), UIComicPanel::ComicPath(1, 4));
+    comic->ReadyComic(1, 4);
+    EXPECT_EQ(ClipPreloader::Of(scene.world).heldPath(), "");
 }
 
 TEST_F(ComicTest, ThePictureIsLetterboxedToTheClipsShape) {
