@@ -50,12 +50,23 @@ int TextWidth(TTF_Font* font, std::string_view text) {
 
 Layout LayOut(TTF_Font* font, const TextRequest& request) {
     Layout layout;
-    const TextMeasure measure = [font](std::string_view s) {
-        return static_cast<float>(TextWidth(font, s));
+    // A line that needs no break was measured whole by the line breaker already: each
+    // measure shapes the text again, which is most of a short label's cost.
+    std::string measured;
+    int measuredWidth = 0;
+    const auto width = [&](std::string_view s) {
+        if (s != measured) {
+            measured = s;
+            measuredWidth = TextWidth(font, s);
+        }
+        return measuredWidth;
+    };
+    const TextMeasure measure = [&width](std::string_view s) {
+        return static_cast<float>(width(s));
     };
     layout.lines = BreakLines(request.text, request.wrapWidth, measure);
     for (const auto& line : layout.lines) {
-        layout.widths.push_back(TextWidth(font, line));
+        layout.widths.push_back(width(line));
         layout.width = std::max(layout.width, layout.widths.back());
     }
     layout.lineSkip = TTF_FontLineSkip(font);

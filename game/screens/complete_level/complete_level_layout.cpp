@@ -11,6 +11,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/text_preparer.hpp"
 #include "game/effects/sound_hooks.hpp"
 #include "game/level/level_template.hpp"
 #include "game/screens/coins/coin_counter_layout.hpp"
@@ -128,6 +129,7 @@ UICompleteLevelPanel* BuildCompleteLevelScreen(GameObject& parent) {
     GameObject* root = Filling(parent, "UICompleteLevelPanel", false);
     auto* panel = root->AddComponent<UICompleteLevelPanel>();
     panel->clipWin = Sound(*root, "sound/win");
+    panel->textPreparer = root->AddComponent<TextPreparer>();
 
     // Over the whole screen: dims the won level and keeps taps from it.
     AddImage(*WindowFilling(*root, "dim"), "ui/pixel")->color = kDim;

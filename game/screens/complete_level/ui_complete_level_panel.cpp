@@ -10,6 +10,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text_preparer.hpp"
 #include "game/ads/ad_item_interstitial.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_reward.hpp"
@@ -74,6 +75,10 @@ void UICompleteLevelPanel::OnShow() {
         allDifPointView->UpdateView(nullptr, {});
     }
     initWinAni();
+    if (textPreparer) {
+        textPreparer->AddAll(*youWin);  // the first to show
+        textPreparer->AddAll(gameObject());
+    }
     if (!ShowInstersitial()) PlayWin();
 }
 

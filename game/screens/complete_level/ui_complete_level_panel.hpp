@@ -27,6 +27,7 @@ namespace qw {
 class Button;
 class Image;
 class RectTransform;
+class TextPreparer;
 }  // namespace qw
 
 namespace qw::game {
@@ -63,6 +64,9 @@ class UICompleteLevelPanel : public BasePanel {
     Handle<AdReward> adReward;
     Handle<AdItemInterstitial> adInsterstitial;
     Sequence seqStarAni;  // the paused pop-in of the stars of the current showing
+    // Makes the screen's labels a few frames after it shows, while they are still hidden
+    // (behind the interstitial, or before the sequence brings them in).
+    TextPreparer* textPreparer = nullptr;
 
     // Whether the win sequence has run to its end in this showing (the next button is up).
     bool IsSequenceDone() const { return sequenceDone_; }

@@ -16,6 +16,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/text_preparer.hpp"
 
 namespace qw::sdk {
 namespace {
@@ -30,6 +31,10 @@ std::string RewardInText(float secondsLeft) {
     std::snprintf(text, sizeof text, HouseAdLayer::kRewardIn,
                   static_cast<int>(std::ceil(std::max(secondsLeft, 0.f))));
     return text;
+}
+
+std::string CloseInText(float secondsLeft) {
+    return std::to_string(static_cast<int>(std::ceil(secondsLeft)));
 }
 
 }  // namespace
@@ -48,6 +53,7 @@ void HouseAdLayer::OnCreate() {
               "the house ad's banner template leaves a part of its view empty");
     view_.root->SetActive(false);
     banner_.root->SetActive(false);
+    texts_ = gameObject().AddComponent<TextPreparer>();
     view_.close->onClick.Add(this, &HouseAdLayer::OnCloseClicked);
     view_.keepWatching->onClick.Add(this, &HouseAdLayer::OnKeepWatchingClicked);
     view_.closeAnyway->onClick.Add(this, &HouseAdLayer::OnCloseAnywayClicked);
@@ -70,6 +76,17 @@ void HouseAdLayer::PreloadPictures(AdFormat format, const HouseAdCreative& creat
     PicturePreloader::Of(world()).Preload(
         format == AdFormat::Rewarded ? "house ad: rewarded" : "house ad: interstitial",
         creative.pictures);
+}
+
+void HouseAdLayer::PrepareTexts(AdFormat format, const HouseAdCreative& creative, float seconds) {
+    if (!texts_ || !view_.root) return;
+    texts_->AddAll(*view_.root);  // those made already take no frame
+    texts_->Add(*view_.headline, creative.headline);
+    for (const std::string& line : creative.lines) texts_->Add(*view_.line, line);
+    if (format == AdFormat::Rewarded)
+        texts_->Add(*view_.countdown, RewardInText(seconds));
+    else
+        texts_->Add(*view_.closeIn, CloseInText(seconds));
 }
 
 bool HouseAdLayer::Present(Presentation presentation) {
@@ -151,8 +168,7 @@ void HouseAdLayer::Refresh() {
     const bool rewarded = format_ == AdFormat::Rewarded;
     view_.close->gameObject().SetActive(canClose());
     view_.closeIn->gameObject().SetActive(!canClose());
-    if (!canClose())
-        view_.closeIn->text = std::to_string(static_cast<int>(std::ceil(secondsLeft())));
+    if (!canClose()) view_.closeIn->text = CloseInText(secondsLeft());
     if (rewarded) {
         view_.progress->fillAmount =
             current_.watchSeconds > 0 ? std::min(watched_ / current_.watchSeconds, 1.f) : 1.f;

@@ -20,6 +20,10 @@
 #include "sdk/ads/house/house_ad_creative.hpp"
 #include "sdk/ads/house/house_ad_view.hpp"
 
+namespace qw {
+class TextPreparer;
+}
+
 namespace qw::sdk {
 
 class HouseAdLayer : public Component {
@@ -47,6 +51,11 @@ class HouseAdLayer : public Component {
     // that its showing finds them decoded instead of decoding on its first frame. One creative
     // is held per format: the next load of that format takes its place.
     void PreloadPictures(AdFormat format, const HouseAdCreative& creative);
+    // Makes the texts of a full-screen ad just loaded ahead, a label a frame, while it waits
+    // to be shown: its headline and story lines, its first countdown (seconds is the wait for
+    // the close, or for the reward) and the view's fixed labels, so that its first frame on
+    // screen only draws them.
+    void PrepareTexts(AdFormat format, const HouseAdCreative& creative, float seconds);
     // Puts the ad on screen and reports it opening; false (nothing shown) while another is up.
     bool Present(Presentation presentation);
     // Shows the banner strip for as long as the banner object lives.
@@ -84,6 +93,7 @@ class HouseAdLayer : public Component {
 
     HouseAdView view_;
     HouseBannerView banner_;
+    TextPreparer* texts_ = nullptr;  // on the layer's object
     std::weak_ptr<BannerView> bannerAd_;
     Presentation current_;
     AdFormat format_ = AdFormat::Interstitial;

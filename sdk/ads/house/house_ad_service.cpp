@@ -79,7 +79,13 @@ void HouseAdService::FinishLoad(const std::weak_ptr<AdObject>& weakAd) {
         layer->ShowBanner(std::static_pointer_cast<BannerView>(ad), std::move(creative));
     } else {
         if (auto it = FindLoaded(*ad); it != loaded_.end()) loaded_.erase(it);
-        if (HouseAdLayer* layer = layer_.get()) layer->PreloadPictures(ad->format(), creative);
+        if (HouseAdLayer* layer = layer_.get()) {
+            layer->PreloadPictures(ad->format(), creative);
+            layer->PrepareTexts(ad->format(), creative,
+                                ad->format() == AdFormat::Rewarded
+                                    ? settings_.rewardedSeconds
+                                    : settings_.interstitialCloseSeconds);
+        }
         loaded_.push_back({ad, std::move(creative)});
     }
     ad->Post(AdReport::Loaded);

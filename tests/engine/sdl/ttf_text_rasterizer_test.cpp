@@ -9,6 +9,10 @@
 
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/engine/ui/draw_list_helpers.hpp"
+#include "tests/engine/ui/ui_test_scene.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace qw {
@@ -194,6 +198,56 @@ TEST_F(TtfTextRasterizerTest, RecentTextsAreCachedAndTheOldestForgotten) {
     EXPECT_NE(text.Rasterize(Request("b")), b);
     // Any field of the request makes a different text.
     EXPECT_NE(text.Rasterize(Request("a", 25)), a);
+}
+
+// Counts the textures the real rasterizer makes.
+class CountingRasterizer : public TextRasterizer {
+  public:
+    explicit CountingRasterizer(TextRasterizer& inner) : inner_(inner) {}
+    int made = 0;
+    std::shared_ptr<Texture> Rasterize(const TextRequest& r) override {
+        ++made;
+        return inner_.Rasterize(r);
+    }
+    Vec2 Measure(const TextRequest& r) override { return inner_.Measure(r); }
+
+  private:
+    TextRasterizer& inner_;
+};
+
+TEST_F(TtfTextRasterizerTest, ALabelMadeAheadDrawsThePixelsOfOneMadeOnTheFrame) {
+    const auto frameOf = [&](bool ahead, int* madeAtDraw) {
+        test::UiScene scene(540, 960);  // half the reference size: glyphs at half the font size
+        TtfTextRasterizer ttf(resources);
+        CountingRasterizer text(ttf);
+        scene.world.SetService<TextRasterizer>(&text);
+        Text* label = scene.Box("label", {100, 400, 700, 300})->AddComponent<Text>();
+        label->text = "Platform 2. The last train north, and a ticket nobody bought.";
+        label->fontSize = 54;
+        label->alignment = TextAnchor::MiddleCenter;
+        if (ahead) {
+            EXPECT_TRUE(label->Prepare());
+        }
+        const int before = text.made;
+        const DrawList list = test::BuildDrawList(scene.world);
+        *madeAtDraw = text.made - before;
+        auto renderer = SdlRenderer::CreateHeadless(540, 960);
+        EXPECT_NE(renderer, nullptr);
+        if (!renderer) return std::shared_ptr<Texture>();
+        renderer->Draw(list);
+        return renderer->ReadPixels();
+    };
+    int madeAhead = -1, madeOnFrame = -1;
+    const std::shared_ptr<Texture> ahead = frameOf(true, &madeAhead);
+    const std::shared_ptr<Texture> onFrame = frameOf(false, &madeOnFrame);
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_NE(onFrame, nullptr);
+    EXPECT_EQ(madeAhead, 0);
+    EXPECT_EQ(madeOnFrame, 1);
+    EXPECT_TRUE(ahead->rgba == onFrame->rgba);
+    EXPECT_TRUE(std::any_of(onFrame->rgba.begin(), onFrame->rgba.end(), [](std::uint8_t v) {
+        return v > 128;
+    })) << "the text shows";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "tests/engine/ui/draw_list_helpers.hpp"
 #include "tests/engine/ui/ui_test_scene.hpp"
+#include "tests/support/fake_text_rasterizer.hpp"
 
 namespace qw {
 namespace {
@@ -128,24 +129,9 @@ TEST(UiRenderer, RebuildingIntoTheSameListReflectsEachFrameOnly) {
     EXPECT_FALSE(list.commands[0].clip);
 }
 
-class FakeRasterizer : public TextRasterizer {
-  public:
-    std::vector<TextRequest> requests;
-    // Each glyph is half the font size wide.
-    std::shared_ptr<Texture> Rasterize(const TextRequest& r) override {
-        requests.push_back(r);
-        const Vec2 size = Measure(r);
-        return Texture::Create(static_cast<int>(size.x), static_cast<int>(size.y), r.text);
-    }
-    Vec2 Measure(const TextRequest& r) override {
-        return {static_cast<float>(r.size) * static_cast<float>(r.text.size()) / 2,
-                static_cast<float>(r.size)};
-    }
-};
-
 struct TextFixture {
     UiScene s{540, 960};  // scale 0.5
-    FakeRasterizer raster;
+    test::FakeTextRasterizer raster;
     Text* label = nullptr;
     TextFixture() {
         s.world.SetService<TextRasterizer>(&raster);

@@ -17,7 +17,9 @@
 #include "game/screens/coins/text_player_coin.hpp"
 #include "game/screens/complete_level/level_all_dif_point_view.hpp"
 #include "game/screens/rate_us/ui_rate_us_panel.hpp"
+#include "tests/engine/ui/draw_list_helpers.hpp"
 #include "tests/game/app/main_scene_fixture.hpp"
+#include "tests/support/fake_text_rasterizer.hpp"
 
 namespace qw::game::test {
 namespace {
@@ -73,6 +75,52 @@ TEST(CompleteLevelPanel, WithAnInterstitialLoadedNothingOfTheSequenceShowsUntilI
     s.RunUntil([&] { return s.panel->IsSequenceDone(); });
     EXPECT_TRUE(s.Visible(s.panel->buttonNext));
     EXPECT_TRUE(s.WinPlayed());
+}
+
+TEST(CompleteLevelPanel, ItsLabelsAreMadeWhileTheyAreStillHidden) {
+    struct Case {
+        const char* name;
+        bool interstitial;
+    };
+    for (const Case& c : {Case{"behind the interstitial", true},
+                          Case{"before the sequence brings them in", false}}) {
+        SCOPED_TRACE(c.name);
+        Won s;
+        qw::test::FakeTextRasterizer raster;
+        s.world.SetService<TextRasterizer>(&raster);
+        if (c.interstitial)
+            s.ads->showEnding = Scripted::ShowEnding::Hold;
+        else
+            s.ads->defaultLoad = Scripted::LoadOutcome::Fail;
+        s.Win();
+        std::vector<Text*> labels;
+        for (Text* label : s.panel->gameObject().GetComponentsInChildren<Text>(true))
+            if (!label->gameObject().GetComponentInParent<TextPlayerCoin>())
+                labels.push_back(label);
+        ASSERT_GE(labels.size(), 4u);
+        std::vector<std::string> madeShown;
+        raster.onRasterize = [&](const TextRequest& r) {
+            for (const Text* label : labels)
+                if (label->text == r.text && s.Visible(label)) madeShown.push_back(r.text);
+        };
+
+        const auto drawnFrame = [&] {
+            s.Frame();
+            qw::test::BuildDrawList(s.world);
+        };
+        if (c.interstitial) {
+            for (int i = 0; i < 64; ++i) drawnFrame();
+            ASSERT_EQ(s.ads->Deliver(sdk::AdFormat::Interstitial, sdk::AdReport::Closed), "");
+        }
+        while (!s.panel->IsSequenceDone() && s.world.time().time < 30) drawnFrame();
+        drawnFrame();
+        EXPECT_EQ(madeShown, std::vector<std::string>{});
+        for (const Text* label : labels) {
+            SCOPED_TRACE(label->text);
+            ASSERT_NE(label->texture(), nullptr) << "drawn";
+            EXPECT_EQ(label->texture()->name, label->text);
+        }
+    }
 }
 
 TEST(CompleteLevelPanel, AnInterstitialThatFailsToShowStillLeadsToTheSequence) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -16,7 +17,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_raycaster.hpp"
+#include "tests/engine/ui/draw_list_helpers.hpp"
 #include "tests/sdk/ads/house/house_test_views.hpp"
+#include "tests/support/fake_text_rasterizer.hpp"
 #include "tests/support/media_fixtures.hpp"
 
 namespace qw::sdk::test {
@@ -319,6 +322,50 @@ TEST(HouseAdService, ALoadedFullScreenAdsPicturesAreDecodedBeforeItIsShown) {
     f.Run(kDt);
     ASSERT_NE(f.layer->view().picture->sprite, nullptr);
     EXPECT_EQ(f.layer->view().picture->sprite->texture, harbour) << "shown from the decode";
+}
+
+TEST(HouseAdService, ALoadedFullScreenAdsTextsAreMadeBeforeItIsShown) {
+    struct Case {
+        const char* name;
+        bool rewarded;
+        std::string countdown;
+    };
+    for (const Case& c :
+         {Case{"interstitial", false, "5"}, Case{"rewarded", true, "Reward in 15 s"}}) {
+        SCOPED_TRACE(c.name);
+        HouseFixture f;
+        qw::test::FakeTextRasterizer raster;
+        f.world.SetService<TextRasterizer>(&raster);
+        std::shared_ptr<FullScreenAd> ad;
+        if (c.rewarded)
+            ad = f.service->CreateRewardedAd("unit");
+        else
+            ad = f.service->CreateInterstitialAd("unit");
+        f.Load(ad);
+        f.Run(2);  // a label a frame
+        std::vector<std::string> madeOnScreen;
+        raster.onRasterize = [&](const TextRequest& r) { madeOnScreen.push_back(r.text); };
+
+        ad->Show();
+        for (int i = 0; i < 3; ++i) {
+            f.Run(kDt);
+            qw::test::BuildDrawList(f.world);
+        }
+        EXPECT_EQ(madeOnScreen, std::vector<std::string>{});
+        const HouseAdView& view = f.layer->view();
+        const Text* countdown = c.rewarded ? view.countdown : view.closeIn;
+        for (const Text* label : std::vector<const Text*>{view.headline, view.line, countdown}) {
+            ASSERT_NE(label->texture(), nullptr);
+            EXPECT_EQ(label->texture()->name, label->text);
+        }
+        EXPECT_EQ(countdown->text, c.countdown);
+
+        // The story's next line was made with the first.
+        f.Run(HouseAdLayer::kSlideSeconds);
+        qw::test::BuildDrawList(f.world);
+        EXPECT_EQ(view.line->text, "A sea chest with a brand new lock.");
+        EXPECT_EQ(std::count(madeOnScreen.begin(), madeOnScreen.end(), view.line->text), 0);
+    }
 }
 
 }  // namespace
