@@ -8,13 +8,10 @@ namespace qw {
 // Sets every pixel to colour (transparent black by default) and bumps the version.
 void ClearRenderTexture(Texture& texture, Color colour = Color::Clear());
 
-// Makes dst a copy of src at src's own size and bumps dst's version. Whoever draws dst scales
-// it to where it is shown (the renderer does that when it draws the texture), so a frame is
-// never resampled on the CPU.
-void CopyFrame(const Texture& src, Texture& dst);
-
 // Swaps the pixels (and sizes) of a and b without copying them, bumping both versions; each
-// keeps its identity. A frame decoded for one showing moves into the texture that shows it so.
+// keeps its identity. A video frame decoded for one showing moves into the texture that shows
+// it so, at its own size: whoever draws that texture scales it to where it is shown (the
+// renderer does that when it draws the texture), so a frame is never resampled on the CPU.
 void SwapPixels(Texture& a, Texture& b);
 
 }  // namespace qw

@@ -247,27 +247,22 @@ void VideoClip::DecodeAhead(int index, PicturePreloader& decoder) const {
 bool VideoClip::ShowFrame(int index, Texture& target) const {
     if (index < 0 || index >= static_cast<int>(frames_.size())) return false;
     Decoded& d = *decoded_;
-    // The first frame stays decoded: every start, restart and loop shows it first.
-    const bool keep = index == 0;
     std::shared_ptr<Texture> image;
     std::string error;
     if (const auto it = d.FrameIt(index); it != d.frames.end()) {
         image = it->image;
         error = it->error;
-        // One that failed stays too, so it is not tried again on every frame it is due.
-        if (!keep && image) d.frames.erase(it);
+        // One that failed stays, so it is not tried again on every frame it is due.
+        if (image) d.frames.erase(it);
     } else {
         // Not back from the worker: the right frame is shown all the same, decoded now.
         std::erase_if(d.asks, [&](const Decoded::Ask& a) { return a.index == index; });
         image = DecodeImageFile(frames_[static_cast<std::size_t>(index)].file, &error);
         ++inPlaceDecodes_;
-        if (keep || !image) d.frames.push_back({index, image, error});
+        if (!image) d.frames.push_back({index, image, error});
     }
     if (!Check(index, image.get(), error)) return false;
-    if (keep)
-        CopyFrame(*image, target);
-    else
-        SwapPixels(*image, target);
+    SwapPixels(*image, target);
     return true;
 }
 

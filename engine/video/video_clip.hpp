@@ -4,9 +4,9 @@
 //
 // Frames are decoded ahead on the picture preloader's worker (DecodeAhead): the first frame,
 // which every start and restart shows, and the few after the one shown. Only those are kept
-// decoded; a frame shown hands its pixels to the target without a copy (the first is copied,
-// it is kept). A frame asked to be shown before its decode has come back is decoded there and
-// then, on the calling thread, so the right frame is always the one shown; without threads
+// decoded; a frame shown hands its pixels to the target without a copy (and the first is
+// asked for again). A frame asked to be shown before its decode has come back is decoded there
+// and then, on the calling thread, so the right frame is always the one shown; without threads
 // every frame is decoded so.
 #include <cstdint>
 #include <memory>
@@ -71,9 +71,9 @@ class VideoClip {
     void DecodeAhead(int index, PicturePreloader& decoder) const;
     // Main thread. Puts frame `index` into target at the frame's own size and bumps target's
     // version; whoever draws target scales it. The frame's pixels decoded ahead move into
-    // target (the first frame's are copied, it stays decoded); a frame not decoded yet is
-    // decoded now. False, with target unchanged, when the image cannot be decoded (reported
-    // once; a frame that failed is not tried again while it is kept).
+    // target, and the clip keeps them no longer; a frame not decoded yet is decoded now. False,
+    // with target unchanged, when the image cannot be decoded (reported once; a frame that
+    // failed is not tried again while it is kept).
     bool ShowFrame(int index, Texture& target) const;
 
     // Decoded and kept, whether it decoded or not.

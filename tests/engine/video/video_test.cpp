@@ -231,7 +231,7 @@ TEST_F(DecodeAheadTest, TheFramesAfterTheOneShownComeFromTheWorkerAndShowInTurn)
     player->Play();
     EXPECT_EQ(six->inPlaceDecodes(), 1) << "the first frame, due at once";
     EXPECT_EQ(PixelOf(*target), kRed);
-    EXPECT_TRUE(six->IsDecoded(0)) << "the first frame stays decoded once shown";
+    EXPECT_TRUE(six->IsDecoding(0)) << "the first frame, shown, is asked for again";
     for (int i = 1; i <= VideoClip::kFramesAhead; ++i) EXPECT_TRUE(six->IsDecoding(i)) << i;
     AwaitDecodes();
     EXPECT_EQ(Decoded(), (std::vector<int>{0, 1, 2, 3}));

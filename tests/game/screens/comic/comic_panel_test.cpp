@@ -155,19 +155,24 @@ TEST_F(ComicTest, AShowWhileAnUnseenEndIsClosingPlaysTheWholeComic) {
 }
 
 TEST_F(ComicTest, APreloadedComicStartsAndRestartsOnFramesDecodedAhead) {
+    // Frames that take no time, until the worker has nothing left to decode.
+    auto awaitDecodes = [&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (PicturePreloader::Of(scene.world).pending() > 0 &&
+               std::chrono::steady_clock::now() < until) {
+            scene.world.Step(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
     UIComicPanel::PreloadComic(scene.world, 1, 2);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (PicturePreloader::Of(scene.world).pending() > 0 &&
-           std::chrono::steady_clock::now() < until) {
-        scene.world.Step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    awaitDecodes();
     comic->ReadyComic(1, 2);
     ASSERT_TRUE(Prepared());
     const VideoClip& clip = *comic->vPlayer->clip();
     EXPECT_TRUE(clip.IsDecoded(1)) << "the frames after the first came with it";
     EXPECT_EQ(comic->vPlayer->targetTexture->Pixel(0, 0)[3], 255) << "the first frame shows";
     scene.Run(0.375f);
+    awaitDecodes();
     ShowCounted();
     EXPECT_EQ(comic->vPlayer->targetTexture->Pixel(0, 0)[3], 255);
     EXPECT_EQ(clip.inPlaceDecodes(), 0) << "neither the start nor the restart decoded a frame";
