@@ -121,7 +121,12 @@ void EngineHost::BuildDrawList() {
 
 bool EngineHost::DrawIfChanged() {
     BuildDrawList();
-    if (shown_.Matches(drawList_)) return false;
+    if (shown_.Matches(drawList_)) {
+        // Nothing new to show: the frame uploads ahead all the same, so that a still screen
+        // (the boot card) readies what the next ones show.
+        if (renderer_) UploadOneAhead();
+        return false;
+    }
     DrawBuiltList();
     shown_.Take(drawList_);
     return true;

@@ -90,6 +90,7 @@ class EngineHost {
     void BuildDrawList();
     // What the window and the browser do each frame: builds the draw list and draws it unless
     // it would draw what the screen shows already; true when it drew (the caller presents).
+    // Drawn or not, the frame uploads one texture of the upload queue ahead.
     bool DrawIfChanged();
     // The screen no longer shows the last frame drawn (exposed, resized, a lost context): the
     // next DrawIfChanged draws.

@@ -194,5 +194,36 @@ TEST(EngineHost, ASceneLoadedAtTheEndOfAStepIsDrawnLaidOutForTheWindowInTheSameF
     }
 }
 
+TEST(EngineHost, AFrameThatDrawsNothingNewStillUploadsOneTextureAhead) {
+    HostFolders f;
+    EngineHost host(f.Options());
+    host.SetRenderer(SdlRenderer::CreateHeadless(200, 400));
+    ASSERT_TRUE(host.Start([&](EngineHost& h) {
+        h.world().RegisterScene(0, [](World& w) {
+            Canvas* canvas = Canvas::Create(w);
+            CreateUiObject(canvas->gameObject(), "box")->AddComponent<Image>();
+        });
+        return 0;
+    }));
+    host.SetScreenSize(200, 400);
+    host.BeginFrame();
+    host.Step(0.02f);
+    ASSERT_TRUE(host.DrawIfChanged());
+    const std::size_t uploaded = host.renderer()->uploadedTextureCount();
+
+    auto* queue = host.world().service<TextureUploadQueue>();
+    ASSERT_TRUE(queue);
+    const std::shared_ptr<Texture> a = Texture::Create(8, 8, "a");
+    const std::shared_ptr<Texture> b = Texture::Create(8, 8, "b");
+    queue->Add(a);
+    queue->Add(b);
+    for (const std::size_t expected : {uploaded + 1, uploaded + 2, uploaded + 2}) {
+        host.BeginFrame();
+        host.Step(0.02f);
+        EXPECT_FALSE(host.DrawIfChanged());  // the screen shows this frame already
+        EXPECT_EQ(host.renderer()->uploadedTextureCount(), expected);
+    }
+}
+
 }  // namespace
 }  // namespace qw
