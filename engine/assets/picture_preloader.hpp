@@ -58,7 +58,7 @@ class PicturePreloader final : public System {
     // Lets go of the group's pictures and drops its decodes still to come.
     void Release(const std::string& group);
 
-    // The picture in `file` decoded (nullptr and why when it cannot be), or the reason.
+    // Takes the picture decoded from a file, or nullptr and the reason it could not be.
     using Decoded = std::function<void(std::shared_ptr<Texture> picture, const std::string& error)>;
     // Decodes one picture file on the worker and runs done with it on the main thread at the
     // start of a frame. While `asker` has expired nothing is decoded or run: an asker that
