@@ -74,8 +74,10 @@ struct VideoClip::Decoded {
 
     std::vector<Picture> frames;
     std::vector<Ask> asks;
-    int aheadOf = -1;  // the index of the last DecodeAhead
+    // The arguments of the last DecodeAhead.
+    int aheadOf = -1;
     const PicturePreloader* decoder = nullptr;
+    bool looping = false;
 
     std::vector<Picture>::iterator FrameIt(int index) {
         return std::find_if(frames.begin(), frames.end(),
@@ -207,17 +209,19 @@ int VideoClip::FrameAt(double seconds) const {
     return static_cast<int>(it - slotEnds_.begin());
 }
 
-void VideoClip::DecodeAhead(int index, PicturePreloader& decoder) const {
+void VideoClip::DecodeAhead(int index, PicturePreloader& decoder, bool looping) const {
     Decoded& d = *decoded_;
-    if (index == d.aheadOf && &decoder == d.decoder) return;
+    if (index == d.aheadOf && &decoder == d.decoder && looping == d.looping) return;
     // Another decoder's asks may never come back: they are forgotten (and so cancelled).
     if (&decoder != d.decoder) d.asks.clear();
     d.aheadOf = index;
     d.decoder = &decoder;
+    d.looping = looping;
 
     const int count = static_cast<int>(frames_.size());
     std::vector<int> wanted{0};
     for (int k = 1; k <= kFramesAhead && k < count; ++k) {
+        if (!looping && index + k >= count) break;
         const int next = (index + k) % count;
         if (next != 0) wanted.push_back(next);
     }

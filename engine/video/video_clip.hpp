@@ -64,11 +64,11 @@ class VideoClip {
     int FrameAt(double seconds) const;
 
     // Main thread. Has the frames to come after frame `index` decoded on decoder's worker,
-    // handed back at the start of a frame: the kFramesAhead after it (going on from the first
-    // past the last, where a loop or a restart goes) and the first. Decoded frames that are
-    // none of these, nor `index`, are let go, and asks for them cancelled. Cheap when index
-    // and decoder are those of the last call.
-    void DecodeAhead(int index, PicturePreloader& decoder) const;
+    // handed back at the start of a frame: the first (where a restart goes) and the
+    // kFramesAhead after it (going on from the first past the last when looping). Decoded
+    // frames that are none of these, nor `index`, are let go, and asks for them cancelled.
+    // Cheap when the arguments are those of the last call.
+    void DecodeAhead(int index, PicturePreloader& decoder, bool looping = false) const;
     // Main thread. Puts frame `index` into target at the frame's own size and bumps target's
     // version; whoever draws target scales it. The frame's pixels decoded ahead move into
     // target, and the clip keeps them no longer; a frame not decoded yet is decoded now. False,

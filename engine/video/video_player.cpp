@@ -99,7 +99,7 @@ void VideoPlayer::ShowCurrentFrame() {
         drawnVersion_ = targetTexture->version;
     }  // else reported by the clip; the target keeps what it showed
     // Asked after the frame due is shown, so the worker is never decoding that one meanwhile.
-    clip_->DecodeAhead(index, PicturePreloader::Of(world()));
+    clip_->DecodeAhead(index, PicturePreloader::Of(world()), isLooping);
 }
 
 void VideoPlayer::StartSound() {

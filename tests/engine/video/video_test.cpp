@@ -236,9 +236,8 @@ TEST_F(DecodeAheadTest, TheFramesAfterTheOneShownComeFromTheWorkerAndShowInTurn)
     AwaitDecodes();
     EXPECT_EQ(Decoded(), (std::vector<int>{0, 1, 2, 3}));
 
-    // Past the last frame, the ones ahead are those a loop or a restart shows next.
-    const std::vector<int> keptAt[] = {{},        {0, 2, 3, 4}, {0, 3, 4, 5},
-                                       {0, 4, 5}, {0, 1, 5},    {0, 1, 2}};
+    // Near the end only the first is ahead, where a restart goes (a looping player's: below).
+    const std::vector<int> keptAt[] = {{}, {0, 2, 3, 4}, {0, 3, 4, 5}, {0, 4, 5}, {0, 5}, {0}};
     for (int frame = 1; frame < 6; ++frame) {
         Run(0.1);
         SCOPED_TRACE("frame " + std::to_string(frame));
@@ -258,11 +257,11 @@ TEST_F(DecodeAheadTest, AFrameDueBeforeItsDecodeIsBackIsDecodedThenAndTheLateOne
     EXPECT_EQ(PixelOf(*target), kGreen);
     EXPECT_EQ(six->inPlaceDecodes(), 2);
     EXPECT_FALSE(six->IsDecoding(1)) << "its ask is cancelled";
-    player->SetTime(0.45);  // never asked for
+    player->SetTime(0.45);  // never asked for: the clip is not looping
     EXPECT_EQ(PixelOf(*target), kSix[4]);
     EXPECT_EQ(six->inPlaceDecodes(), 3);
     AwaitDecodes();
-    EXPECT_EQ(Decoded(), (std::vector<int>{0, 1, 5})) << "those asked for 2 and 3 were dropped";
+    EXPECT_EQ(Decoded(), (std::vector<int>{0, 5})) << "those asked for 2 and 3 were dropped";
     EXPECT_EQ(PixelOf(*target), kSix[4]);
 }
 
