@@ -172,6 +172,7 @@ void World::Step(float dt) {
     time_.deltaTime = dt;
     time_.time += static_cast<double>(dt);
     ++time_.frameCount;
+    builtSceneAtStepEnd_ = false;
 
     mainThread_->RunPending();
     RunFirstFrames();
@@ -194,7 +195,7 @@ void World::Step(float dt) {
         const int index = pendingScene_;
         pendingScene_ = -1;
         stepping_ = false;
-        LoadSceneNow(index);
+        builtSceneAtStepEnd_ = LoadSceneNow(index);
     }
 }
 

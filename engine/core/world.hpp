@@ -116,6 +116,9 @@ class World {
     // Returns false for an unknown index.
     bool LoadScene(int buildIndex);
     int activeScene() const { return activeScene_; }
+    // True when the last Step ended by building a scene: its components have not had their
+    // first frame yet, so what that frame would draw is not what the scene first shows.
+    bool builtSceneAtStepEnd() const { return builtSceneAtStepEnd_; }
     // Builds the scene at once (start-up).
     bool LoadSceneNow(int buildIndex);
 
@@ -152,6 +155,7 @@ class World {
     std::map<int, SceneBuilder> scenes_;
     int activeScene_ = -1;
     int pendingScene_ = -1;
+    bool builtSceneAtStepEnd_ = false;
     bool stepping_ = false;
 };
 

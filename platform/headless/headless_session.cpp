@@ -58,13 +58,13 @@ HeadlessSession::HeadlessSession(EngineHost& host, float frameTime, bool drawEve
     });
     // The step is the input and the world's step; what follows is the frame's draw.
     runner_.AddAfterFrame([this] { frameTimer_.EndStep(); });
-    if (drawEveryFrame) runner_.AddAfterFrame([this] { host_.Render(); });
+    if (drawEveryFrame) runner_.AddAfterFrame([this] { drewFrame_ = host_.RenderFrame(); });
     // The phase is read after the clock stops: it is not part of the frame's work.
     if (frameLog_)
         runner_.AddAfterFrame([this] {
             const FrameTimes times = frameTimer_.Times();
             frameLog_->Add(static_cast<long long>(world().time().frameCount), times,
-                           drawEveryFrame_, FrameLog::PhaseOf(host_.automation()));
+                           drawEveryFrame_ && drewFrame_, FrameLog::PhaseOf(host_.automation()));
         });
     for (const BuiltinCommand& c : BuiltinCommands()) host_.automation().Reserve(c.name);
     AddBuiltinFields();

@@ -75,6 +75,7 @@ class HeadlessSession final : public AutomationContext {
     HeadlessRunner runner_;
     FrameLog* frameLog_;
     bool drawEveryFrame_;
+    bool drewFrame_ = false;  // whether the last frame's RenderFrame drew
     FrameTimer frameTimer_;
     std::vector<PointerInput> pending_;
 };

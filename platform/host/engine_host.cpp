@@ -119,7 +119,20 @@ void EngineHost::BuildDrawList() {
     ui_.Build(world_, drawList_);
 }
 
+bool EngineHost::HoldsBackNewScene() {
+    if (!world_.builtSceneAtStepEnd()) return false;
+    if (renderer_) UploadOneAhead();  // the frame readies what comes, as an idle frame does
+    return true;
+}
+
+bool EngineHost::RenderFrame() {
+    if (HoldsBackNewScene()) return false;
+    Render();
+    return true;
+}
+
 bool EngineHost::DrawIfChanged() {
+    if (HoldsBackNewScene()) return false;
     BuildDrawList();
     if (shown_.Matches(drawList_)) {
         // Nothing new to show: the frame uploads ahead all the same, so that a still screen

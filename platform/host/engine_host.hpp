@@ -92,13 +92,19 @@ class EngineHost {
     // it would draw what the screen shows already; true when it drew (the caller presents).
     // Drawn or not, the frame uploads one texture of the upload queue ahead.
     bool DrawIfChanged();
+    // What a loop that draws every frame does: Render, and true. Both this and DrawIfChanged
+    // skip a frame at whose end a scene was built (nothing drawn, false): that scene is first
+    // drawn the next frame, after its components' first-frame calls have set up what it shows
+    // first (the game's first screen hides the level's controls and starts its transition),
+    // and the screen keeps the last picture of the scene before for that one frame.
+    bool RenderFrame();
     // The screen no longer shows the last frame drawn (exposed, resized, a lost context): the
     // next DrawIfChanged draws.
     void ForgetShownFrame() { shown_.Reset(); }
     void RunFrame(float dt, const std::function<void(Input&)>& feed = {}) {
         BeginFrame(feed);
         Step(dt);
-        Render();
+        RenderFrame();
     }
 
     void SetRenderer(std::unique_ptr<SdlRenderer> renderer) { renderer_ = std::move(renderer); }
@@ -127,6 +133,8 @@ class EngineHost {
     // Uploads one texture of the queue ahead of its first draw: a frame or two of the clouds
     // per picture instead of all of them on the frame that first shows them.
     void UploadOneAhead();
+    // True, with one texture uploaded ahead, for a frame that must not be drawn (RenderFrame).
+    bool HoldsBackNewScene();
 
     bool headless_;
     ScratchFolder generated_;

@@ -159,10 +159,18 @@ TEST(EngineHost, AFrameFeedsInputThenLaysOutDeliversStepsAndDraws) {
     EXPECT_EQ(log.errors().size(), before);
 }
 
-TEST(EngineHost, ASceneLoadedAtTheEndOfAStepIsDrawnLaidOutForTheWindowInTheSameFrame) {
-    // Drawn at the canvas's default size instead, the square would sit far off the small
-    // window's centre.
+// A square that its first frame turns green, as a game's first screen sets up what shows first.
+class TurnsGreenOnItsFirstFrame : public Component {
+  public:
+    void OnFirstFrame() override { GetComponent<Image>()->color = Color::Rgb(0x00ff00); }
+};
+
+TEST(EngineHost, ASceneBuiltAtTheEndOfAStepIsFirstDrawnAfterItsFirstFrameLaidOutForTheWindow) {
+    // Drawn on the frame that built it, the square would show red, half set up; drawn at the
+    // canvas's default size, it would sit far off the small window's centre.
+    const std::size_t centre = (static_cast<std::size_t>(200) * 200 + 100) * 4;
     for (const bool onlyIfChanged : {false, true}) {
+        const char* loop = onlyIfChanged ? "DrawIfChanged" : "RenderFrame";
         HostFolders f;
         EngineHost host(f.Options());
         host.SetRenderer(SdlRenderer::CreateHeadless(200, 400));
@@ -173,24 +181,31 @@ TEST(EngineHost, ASceneLoadedAtTheEndOfAStepIsDrawnLaidOutForTheWindowInTheSameF
                 GameObject* obj = CreateUiObject(canvas->gameObject(), "square");
                 obj->GetComponent<RectTransform>()->SetSizeDelta({200, 200});  // centred
                 obj->AddComponent<Image>()->color = Color::Rgb(0xff0000);
+                obj->AddComponent<TurnsGreenOnItsFirstFrame>();
             });
             return 0;
         }));
         host.SetScreenSize(200, 400);
-        host.RunFrame(0.02f);
+        const auto frame = [&] {
+            host.BeginFrame();
+            host.Step(0.02f);
+            return onlyIfChanged ? host.DrawIfChanged() : host.RenderFrame();
+        };
+        ASSERT_TRUE(frame());
+        const std::shared_ptr<Texture> before = host.renderer()->ReadPixels();
+        ASSERT_TRUE(before);
+
         host.world().LoadScene(1);  // built at the end of the next step
-        host.BeginFrame();
-        host.Step(0.02f);
-        if (onlyIfChanged) {
-            ASSERT_TRUE(host.DrawIfChanged());
-        } else {
-            host.Render();
-        }
-        const std::shared_ptr<Texture> frame = host.renderer()->ReadPixels();
-        ASSERT_TRUE(frame);
-        const std::size_t centre = (static_cast<std::size_t>(200) * 200 + 100) * 4;
-        EXPECT_EQ(frame->rgba[centre], 255) << (onlyIfChanged ? "DrawIfChanged" : "Render");
-        EXPECT_EQ(frame->rgba[centre + 1], 0) << (onlyIfChanged ? "DrawIfChanged" : "Render");
+        EXPECT_FALSE(frame()) << loop << ": the frame that built the scene";
+        const std::shared_ptr<Texture> held = host.renderer()->ReadPixels();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->rgba, before->rgba) << loop << ": the scene before still shows";
+
+        EXPECT_TRUE(frame()) << loop;
+        const std::shared_ptr<Texture> shown = host.renderer()->ReadPixels();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->rgba[centre], 0) << loop;
+        EXPECT_EQ(shown->rgba[centre + 1], 255) << loop;
     }
 }
 

@@ -201,10 +201,14 @@ TEST(Scenes, LoadSceneReplacesTheSceneAtTheEndOfTheFrame) {
     EXPECT_NE(world.Find("boot"), nullptr);
     EXPECT_TRUE(world.LoadScene(1));
     EXPECT_NE(world.Find("boot"), nullptr) << "still there until the frame ends";
+    EXPECT_FALSE(world.builtSceneAtStepEnd()) << "LoadSceneNow is no step's end";
     world.Step(0.1f);
     EXPECT_EQ(world.Find("boot"), nullptr);
     EXPECT_NE(world.Find("main"), nullptr);
     EXPECT_EQ(world.activeScene(), 1);
+    EXPECT_TRUE(world.builtSceneAtStepEnd());
+    world.Step(0.1f);
+    EXPECT_FALSE(world.builtSceneAtStepEnd()) << "only the step that built it";
     LogCapture logs;
     EXPECT_FALSE(world.LoadScene(7));
     EXPECT_TRUE(logs.HasError("7"));
