@@ -2,14 +2,17 @@
 // Component: behaviour attached to a GameObject, with the lifecycle hooks the engine calls.
 //
 // Hooks, in the order an object meets them:
-//   OnCreate      once, on the object's first activation in the hierarchy
-//   OnShow        each time the object becomes active in the hierarchy (and the component is
-//   enabled) OnFirstFrame  once, at the start of the first frame update in which the component is
-//   active OnUpdate      every frame while active and enabled OnLateUpdate  every frame after timed
-//   waits, tweens and animations OnHide        each time the object stops being active in the
-//   hierarchy (or the component is disabled) OnDestroy     once, when the object is destroyed (only
-//   if OnCreate ran)
-// and, apart from that order, OnApplicationPause(paused) when the application goes to the
+// - OnCreate: once, on the object's first activation in the hierarchy.
+// - OnShow: each time the object becomes active in the hierarchy (and the component is enabled).
+// - OnFirstFrame: once, at the start of the first frame update in which the component is
+//   active. A scene built at the end of a frame (World::LoadScene) has it at the next frame's
+//   start, which is also the first frame the host draws that scene.
+// - OnUpdate: every frame while active and enabled.
+// - OnLateUpdate: every frame, after timed waits, tweens and animations.
+// - OnHide: each time the object stops being active in the hierarchy (or the component is
+//   disabled).
+// - OnDestroy: once, when the object is destroyed (only if OnCreate ran).
+// Apart from that order, OnApplicationPause(paused) when the application goes to the
 // background (true) or comes back from it (false), for every created component that is active
 // and enabled at that moment.
 #include "engine/core/object.hpp"
