@@ -8,10 +8,10 @@
 // group until the group is released or asked for again; then only those who took it from the
 // cache keep it. When the world has a TextureUploadQueue, each picture delivered also joins it,
 // for the renderer to upload before the picture's first draw. A picture that is cached already
-// is not decoded again. Preloading never
-// reports anything: a missing or broken picture is skipped, and whoever loads it later reports
-// it as usual (and decodes it then, as it would without a preload; so does whoever loads a
-// picture whose decode has not arrived yet). A build without threads preloads nothing.
+// is not decoded again. Preloading never reports anything: a missing or broken picture is
+// skipped, and whoever loads it later reports it as usual (and decodes it then, as it would
+// without a preload; so does whoever loads a picture whose decode has not arrived yet). A build
+// without threads preloads nothing.
 //
 // Besides the groups, the worker decodes single picture files for whoever asks (a video clip's
 // next frames), ahead of the groups' pictures, since those are due sooner; each is handed back

@@ -324,7 +324,6 @@ std::string HeadlessSession::DumpToFile(const std::string& file) {
 std::string HeadlessSession::Screenshot(const std::string& file) {
     if (!host_.renderer()) return "no renderer to take a screenshot with";
     if (std::string error = MakeFolderFor(file); !error.empty()) return error;
-    Canvas::SetScreenSizeAll(world(), host_.screenWidth(), host_.screenHeight());
     host_.Render();
     if (!host_.renderer()->SavePng(file)) return "cannot write screenshot '" + file + "'";
     return {};
@@ -334,7 +333,6 @@ std::string HeadlessSession::ExpectWindowCovered() {
     // Pure magenta: nothing of the art set is drawn in it.
     constexpr Color kUndrawn{1, 0, 1, 1};
     if (!host_.renderer()) return "no renderer to draw the window with";
-    Canvas::SetScreenSizeAll(world(), host_.screenWidth(), host_.screenHeight());
     host_.Render(kUndrawn);
     const std::shared_ptr<Texture> frame = host_.renderer()->ReadPixels();
     if (!frame) return "cannot read the window's pixels";

@@ -121,7 +121,7 @@ void EngineHost::BuildDrawList() {
 
 bool EngineHost::HoldsBackNewScene() {
     if (!world_.builtSceneAtStepEnd()) return false;
-    if (renderer_) UploadOneAhead();  // the frame readies what comes, as an idle frame does
+    UploadOneAhead();  // the frame readies what comes, as an idle frame does
     return true;
 }
 
@@ -137,7 +137,7 @@ bool EngineHost::DrawIfChanged() {
     if (shown_.Matches(drawList_)) {
         // Nothing new to show: the frame uploads ahead all the same, so that a still screen
         // (the boot card) readies what the next ones show.
-        if (renderer_) UploadOneAhead();
+        UploadOneAhead();
         return false;
     }
     DrawBuiltList();
@@ -154,12 +154,11 @@ void EngineHost::DrawBuiltList() {
 void EngineHost::Render(Color clearColor) {
     BuildDrawList();
     drawList_.clearColor = clearColor;
-    if (!renderer_) return;
-    UploadOneAhead();
-    renderer_->Draw(drawList_);
+    DrawBuiltList();
 }
 
 void EngineHost::UploadOneAhead() {
+    if (!renderer_) return;
     if (std::shared_ptr<Texture> texture = uploads_.TakeNext()) renderer_->UploadAhead(texture);
 }
 

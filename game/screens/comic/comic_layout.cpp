@@ -26,6 +26,8 @@ UIComicPanel* BuildComicScreen(GameObject& parent) {
     auto* group = root->AddComponent<CanvasGroup>();
     group->alpha = 0;
     auto* player = root->AddComponent<VideoPlayer>();
+    // One texel until the first frame moves in at the clip's own size; the renderer scales each
+    // frame to the picture on screen, which has the clip's aspect ratio.
     player->targetTexture = Texture::Create(1, 1, "comic");
 
     // Black behind the picture; it also keeps taps from the level while the comic is up.
